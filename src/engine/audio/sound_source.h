@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/sound_clip.h"
+#include "engine/core/component.h"
+
+namespace dawdle {
+
+class Playback;
+
+/// Plays a clip, and any number of one-shots on top of it, in real time; falls silent when disabled.
+///
+/// The fields may be set at any time and are heard from the end of the frame.
+class SoundSource : public Component {
+public:
+    Asset<SoundClip> clip; ///< changing or emptying it ends the sound that is playing
+    float volume = 1;      ///< heard within 0..1
+    float pitch = 1;       ///< speed; a negative one plays backwards
+    bool loop = false;
+    bool mute = false;
+    bool autoPlay = false; ///< plays each time it is enabled
+
+    /// Starts the clip over, or goes on from where `Pause` or `SetPosition` left it.
+    void Play();
+    /// Lays a sound over whatever is playing, at the source's pitch and `loudness` times its volume.
+    void PlayOnce(const Asset<SoundClip>& sound, float loudness = 1);
+    /// Ends the clip and the one-shots.
+    void Stop();
+    void Pause();
+    void Resume();
+
+    /// True from `Play` or `PlayOnce` until the sound has run its length, with or without a device.
+    bool IsPlaying() const;
+    /// Seconds into the clip.
+    float Position() const;
+    void SetPosition(float seconds);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Moves every source on by one frame; the frame loop calls it.
+    static void StepAll();
+    /// How many sources are playing now.
+    static int PlayingCount();
+
+private:
+    bool HasTrack() const;
+    bool Step(float seconds);
+    void Enlist();
+
+    std::shared_ptr<Playback> track; ///< the clip being played
+    std::vector<std::shared_ptr<Playback>> oneShots;
+    float startAt = 0; ///< where the next `Play` begins
+    bool paused = false;
+    bool listed = false; ///< among the sources that are stepped
+};
+
+} // namespace dawdle
