@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+/// The edition being run, from content/editions/<name>.yaml: its platform and language, the build
+/// switches it overrides, and its settings (addresses and keys). Until one is selected nothing is overridden.
+///
+/// A switch or setting is looked up in this order: `Set` (tests, `--set key=value`), the environment
+/// ("publisher.analyticsUrl" is DAWDLE_PUBLISHER_ANALYTICSURL), the edition's file.
+namespace dawdle::Edition {
+
+inline constexpr std::string_view kDefault = "desktop";
+
+/// Loads the edition and gives the device its platform and, if it names one, its language. False for an unknown name.
+bool Select(std::string_view name);
+const std::string& Name();
+
+/// An address or a key; empty unless configured.
+std::string Setting(std::string_view key);
+
+/// The text that a switch is overridden with.
+std::optional<std::string> SwitchText(std::string_view name);
+/// Overwrites `value` if the switch is overridden. A text that does not parse is logged and changes nothing.
+void Override(std::string_view name, bool& value);
+void Override(std::string_view name, int& value);
+void Override(std::string_view name, float& value);
+void Override(std::string_view name, std::string& value);
+/// An enumeration is overridden by its number.
+template <class Enum>
+    requires std::is_enum_v<Enum>
+void Override(std::string_view name, Enum& value) {
+    int number = static_cast<int>(value);
+    Override(name, number);
+    value = static_cast<Enum>(number);
+}
+
+/// Overrides a switch or a setting for this run.
+void Set(std::string_view key, std::string_view value);
+/// The same from "key=value"; false when it is not of that form.
+bool SetFromArgument(std::string_view assignment);
+
+} // namespace dawdle::Edition
