@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+namespace dawdle {
+
+/// A picture of the screen, rows from the top.
+struct Snapshot {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    /// Throws if the file cannot be written.
+    void SavePng(const std::filesystem::path& path) const;
+    static Snapshot LoadPng(const std::filesystem::path& path);
+};
+
+struct LabelledSnapshot {
+    std::string label;
+    Snapshot picture;
+};
+
+/// A grid of pictures, each shrunk to at most `cellWidth` with its label beneath. Needs no display.
+Snapshot ContactSheet(std::span<const LabelledSnapshot> pictures, int columns, int cellWidth);
+
+/// Why a display could not open, in words for the player.
+struct DisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct DisplayOptions {
+    std::string title = "Dawdle";
+    int width = 0; ///< 0 means 540 x 960 offscreen, and a window that fits the desktop otherwise
+    int height = 0;
+    bool offscreen = false; ///< needs no desktop
+    bool vsync = true;
+};
+
+/// The window, or an offscreen stand-in, with the logical screen letter-boxed in it. One at a time.
+class Display {
+public:
+    /// Throws DisplayError.
+    explicit Display(const DisplayOptions& options = {});
+    ~Display();
+
+    /// The open display, or null.
+    static Display* Current();
+
+    /// Draws every camera and overlay. Draws nothing and returns false while minimised.
+    bool Draw();
+    /// Shows what was drawn.
+    void Present();
+    /// Waits until the drawing is really done, for timing.
+    void Finish();
+    /// The logical screen as last drawn, without the bars. Call it before Present.
+    Snapshot Capture();
+    /// Of the last Draw.
+    int DrawCalls() const;
+
+    bool Minimised() const;
+    void Resize(int width, int height);
+    /// In the units of mouse events.
+    Vec2 WindowSize() const;
+    /// From a mouse position (origin top left) to logical pixels (origin bottom left), and back.
+    Vec2 WindowToLogical(Vec2 point) const;
+    Vec2 LogicalToWindow(Vec2 point) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+} // namespace dawdle

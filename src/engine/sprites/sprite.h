@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace dawdle {
+
+enum class SpriteMode { Simple, Sliced, Tiled };
+
+/// Shows a picture in the world, with its pivot on the object's origin.
+class Sprite : public Renderer {
+public:
+    Asset<Picture> image;
+    Color color{1, 1, 1, 1};
+    bool flipX = false;
+    bool flipY = false;
+    SpriteMode mode = SpriteMode::Simple;
+    Vec2 size{0}; ///< world units; 0 means the picture's own. With a size and no image, a plain rectangle
+    Blend blend = Blend::Auto;
+
+    /// The size it is drawn at, before the object's scale.
+    Vec2 Size() const;
+    /// Where it is drawn, in the object's space.
+    Rect LocalRect() const;
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    Bounds LocalBounds() const override;
+    void Draw(DrawList& list) override;
+};
+
+} // namespace dawdle
