@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace dawdle {
+
+class Camera;
+
+/// A distant key light that shines along its object's z axis, with the soft fill that goes with it. A camera
+/// uses the latest enabled light on a layer that it shows; with none, it is lit from its upper left.
+class Light : public Component {
+public:
+    Color color{1, 0.95f, 0.86f, 1};
+    float intensity = 1;
+    Color skyFill{0.60f, 0.66f, 0.80f, 1};    ///< falls on what faces up
+    Color groundFill{0.50f, 0.44f, 0.47f, 1}; ///< and on what faces down
+    float shadowStrength = 0.85f;             ///< 0 turns shadows off, and saves their cost
+    float shadowDistance = 60;                ///< from the camera; the shorter, the finer the shadows
+    float shadowSoftness = 1;                 ///< 0.5 is crisp, 3 is blurred
+
+    ~Light() override;
+
+    static const Light* For(const Camera& camera);
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Beside a Camera: a gradient behind everything, and fog in which distant meshes fade to the horizon's colour.
+class Sky : public Component {
+public:
+    Color top{0.42f, 0.70f, 0.96f, 1};
+    Color horizon{0.90f, 0.95f, 0.98f, 1};
+    Color bottom{0.90f, 0.95f, 0.98f, 1};
+    bool backdrop = false; ///< runs from the screen's top to its bottom wherever the camera looks
+    float fogStart = 0;
+    float fogEnd = 0; ///< 0 means no fog
+};
+
+} // namespace dawdle
