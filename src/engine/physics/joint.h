@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace dawdle {
+
+class Body;
+class Simulation;
+
+/// What 2D and 3D joints share: a tie from the body on the same object to another body or to the world.
+class Joint : public Component {
+public:
+    bool collideConnected = false; ///< whether the two bodies still hit each other
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// The two ends. Each anchor is in its object's space, or in the world where there is no other body.
+    struct Ends {
+        Body* other = nullptr;
+        Vec3 anchor{0};
+        Vec3 otherAnchor{0};
+        bool autoAnchor = false; ///< the other anchor is wherever the first one is when the joint is made
+    };
+
+    virtual Simulation& Home() const = 0;
+    virtual Ends Tied() const = 0;
+
+private:
+    friend class Simulation;
+};
+
+} // namespace dawdle
