@@ -35,6 +35,8 @@ public:
     /// False when the port could not be had.
     bool IsListening() const;
     int Port() const;
+    /// "http://127.0.0.1:<port>", with no slash at the end.
+    std::string Url() const;
 
 private:
     struct Listener;

@@ -1,0 +1,128 @@
+#include "engine/device/edition.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+#include "engine/content/store.h"
+#include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/device/device.h"
+
+namespace dawdle::Edition {
+namespace {
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+/// What one file under content/editions says.
+struct EditionFile {
+    static constexpr std::string_view kExtension = "edition";
+
+    DevicePlatform platform = DevicePlatform::Android;
+    std::string language;
+    Texts switches;
+    Texts settings;
+
+    FIELDS(platform, language, switches, settings);
+};
+
+REGISTER_ASSET(EditionFile);
+
+struct Selection {
+    std::string name{kDefault};
+    EditionFile file;
+    Texts overrides;
+};
+
+Selection& Selected() {
+    static Selection selection;
+    return selection;
+}
+
+std::optional<std::string> Lookup(const Texts& texts, std::string_view key) {
+    const auto found = texts.find(key);
+    return found == texts.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> FromEnvironment(std::string_view key) {
+    std::string variable = "DAWDLE_";
+    for (const unsigned char letter : key)
+        variable += std::isalnum(letter) ? static_cast<char>(std::toupper(letter)) : '_';
+    const char* value = std::getenv(variable.c_str());
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::optional<bool> ParseFlag(std::string_view text) {
+    if (text == "true" || text == "on" || text == "1") return true;
+    if (text == "false" || text == "off" || text == "0") return false;
+    return {};
+}
+
+template <class T, class Parse>
+void OverrideWith(std::string_view name, T& value, Parse parse) {
+    const auto text = SwitchText(name);
+    if (!text) return;
+    if (const auto parsed = parse(*text)) {
+        value = static_cast<T>(*parsed);
+    } else {
+        Log::Error("The switch {} cannot be \"{}\"", name, *text);
+    }
+}
+
+} // namespace
+
+bool Select(std::string_view name) {
+    const auto baked = Content::Read(fmt::format("editions/{}.{}", name, EditionFile::kExtension));
+    if (!baked) return false;
+    Selected().file = ValueAs<EditionFile>(Value::Decode(*baked));
+    Selected().name = name;
+    const EditionFile& file = Selected().file;
+    Device::Info().platform = file.platform;
+    if (!file.language.empty()) Device::Info().language = file.language;
+    return true;
+}
+
+const std::string& Name() {
+    return Selected().name;
+}
+
+std::string Setting(std::string_view key) {
+    return SwitchText(key).value_or("");
+}
+
+std::optional<std::string> SwitchText(std::string_view name) {
+    if (auto text = Lookup(Selected().overrides, name)) return text;
+    if (auto text = FromEnvironment(name)) return text;
+    if (auto text = Lookup(Selected().file.switches, name)) return text;
+    return Lookup(Selected().file.settings, name);
+}
+
+void Override(std::string_view name, bool& value) {
+    OverrideWith(name, value, ParseFlag);
+}
+
+void Override(std::string_view name, int& value) {
+    OverrideWith(name, value, ParseInt);
+}
+
+void Override(std::string_view name, float& value) {
+    OverrideWith(name, value, ParseNumber);
+}
+
+void Override(std::string_view name, std::string& value) {
+    value = SwitchText(name).value_or(value);
+}
+
+void Set(std::string_view key, std::string_view value) {
+    Selected().overrides[std::string(key)] = value;
+}
+
+bool SetFromArgument(std::string_view assignment) {
+    const auto equals = assignment.find('=');
+    if (equals == 0 || equals == assignment.npos) return false;
+    Set(assignment.substr(0, equals), assignment.substr(equals + 1));
+    return true;
+}
+
+} // namespace dawdle::Edition
