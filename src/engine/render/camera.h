@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 
@@ -32,8 +33,8 @@ public:
     float fieldOfView = 60;     ///< vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;
-    float depth = 0;      ///< cameras draw from the lowest to the highest
-    int cullingMask = -1; ///< bit n shows the objects of layer n
+    float depth = 0;       ///< cameras draw from the lowest to the highest
+    LayerMask cullingMask; ///< the layers it shows
     CameraClear clear = CameraClear::Color;
     Color background{0.984f, 0.957f, 0.914f, 1};
     Rect viewport{0, 0, 1, 1}; ///< share of the screen
@@ -51,7 +52,7 @@ public:
     /// The part of the screen (or of the target) it draws to, in logical pixels.
     Rect ScreenRect() const;
     float Aspect() const;
-    bool Shows(int layer) const { return (static_cast<std::uint32_t>(cullingMask) >> (layer & 31)) & 1; }
+    bool Shows(int layer) const { return cullingMask.Has(layer & 31); }
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;
@@ -78,6 +79,9 @@ public:
     void OnDisable() override;
 
 private:
+    /// Half the size of the view at that distance.
+    Vec2 HalfView(float distance) const;
+
     mutable std::shared_ptr<Texture> target;
 };
 

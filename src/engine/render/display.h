@@ -56,11 +56,13 @@ public:
 
     /// Draws every camera and overlay. Draws nothing and returns false while minimised.
     bool Draw();
+    /// Draws three full-screen layers and 200 sprites in bare OpenGL: the yardstick for frame times.
+    void DrawFloor();
     /// Shows what was drawn.
     void Present();
     /// Waits until the drawing is really done, for timing.
     void Finish();
-    /// The logical screen as last drawn, without the bars. Call it before Present.
+    /// The logical screen as last drawn, without the bars.
     Snapshot Capture();
     /// Of the last Draw.
     int DrawCalls() const;

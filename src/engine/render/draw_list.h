@@ -12,6 +12,7 @@ namespace dawdle {
 
 class Camera;
 class Batcher;
+struct GlyphImageKey;
 
 /// A corner of flat geometry.
 struct Vertex {
@@ -60,6 +61,11 @@ public:
     void Sliced(const Mat4& matrix, const Rect& rect, const Paint& paint, float unitsPerPixel, bool fillCenter = true);
     /// Repeats the picture from the bottom left of `rect`.
     void Tiled(const Mat4& matrix, const Rect& rect, const Paint& paint, Vec2 tileSize);
+
+    /// One glyph of the fonts with its origin at `pen`; `size` is the em in the units of `matrix`.
+    void Glyph(const Mat4& matrix, const GlyphImageKey& glyph, Vec2 pen, float size, const Color& color);
+    /// How many real pixels a unit of `matrix` takes near `point`.
+    float PixelsPerUnit(const Mat4& matrix, Vec2 point) const;
 
     /// Multiplies the alpha of everything that follows; the caller puts the old value back.
     void SetOpacity(float opacity);

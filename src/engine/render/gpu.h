@@ -64,7 +64,9 @@ public:
     Target(int width, int height, int samples = 1);
 
     void Bind();
+    /// Binds it too. Drawing is faster without.
     void AttachDepth(bool attached);
+    bool HasDepth() const { return hasDepth; }
     GLuint Id() { return framebuffer.Get(); }
 
     Image image; ///< one pixel only when multisampled
@@ -84,6 +86,8 @@ class Program {
 public:
     Program(const std::string& vertex, const std::string& fragment);
 
+    /// Empty when it compiled and linked.
+    const std::string& Fault() const { return fault; }
     void Use();
     GLint Location(std::string_view uniform);
     void Set(std::string_view uniform, int value);
@@ -100,6 +104,7 @@ public:
 
 private:
     Name name{Kind::Program};
+    std::string fault;
     std::map<std::string, GLint, std::less<>> locations;
     std::vector<GLint> setNumbers;
     std::vector<GLint> setVectors;
@@ -111,6 +116,9 @@ Program* FindProgram(std::string_view shader, std::span<const std::string> keywo
                      std::string_view fragment = {});
 /// The same for a material; `usual` is the shader of a material that names none.
 Program* FindProgram(const Material& material, std::string_view usual);
+
+/// The shader of flat drawing: the picture times the tint.
+inline constexpr std::string_view kFlatShader = "flat";
 
 /// A whole picture as a texture of its own, with mipmaps if it is a baked one; plain white for null.
 Image& WholeImage(const Picture* picture);

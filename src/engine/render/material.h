@@ -23,7 +23,7 @@ struct PropertyBlock {
     std::map<std::string, Asset<Picture>> pictures;
 
     bool Empty() const { return numbers.empty() && colors.empty() && vectors.empty() && pictures.empty(); }
-    FIELDS(numbers, colors, vectors, pictures)
+    FIELDS(numbers, colors, vectors, pictures);
 };
 
 /// A shader and the values it is drawn with; written in `materials.yaml` or inline in a template.
@@ -44,7 +44,7 @@ struct Material : PropertyBlock {
     void SetKeyword(const std::string& keyword, bool on);
 
     FIELDS(shader, fragment, keywords, color, picture, tiling, offset, blend, twoSided, numbers, colors, vectors,
-           pictures)
+           pictures);
 };
 
 /// GLSL ES 3.00 under a name, added by a static constant in any module: `const Shader glow{"glow", {}, kGlow};`.

@@ -33,7 +33,8 @@ public:
     static constexpr std::string_view kExtension = "picture";
     static std::shared_ptr<Picture> Load(const AssetFile& file);
     /// The baked form of premultiplied pixels, rows from the bottom. Works out `visible` and `opaque`.
-    static Bytes Encode(PictureInfo info, std::vector<Pixel> premultiplied);
+    /// The pixels may be finer or coarser than `info` says: then `pixelWidth` is the length of their rows.
+    static Bytes Encode(PictureInfo info, std::vector<Pixel> premultiplied, int pixelWidth = 0);
     static std::shared_ptr<Picture> Decode(Bytes baked);
     /// A picture that shows a texture as it changes.
     static Asset<Picture> Of(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f},
@@ -65,12 +66,16 @@ public:
         std::vector<Pixel> pixels;
     };
     int LevelCount() const { return static_cast<int>(levels.size()); }
+    glm::ivec2 LevelSize(int level) const;
+    /// Transparent, after a logged error, if the data is damaged.
     Level DecodeLevel(int level) const;
     /// Unique for the life of the process, unlike the address.
     std::uint64_t Id() const { return id; }
 
 private:
     std::uint64_t id;
+    std::string name;
+    glm::ivec2 finest{0};      ///< the size of level 0
     std::vector<Bytes> levels; ///< compressed
     std::shared_ptr<Texture> source;
     mutable std::vector<std::uint8_t> alpha;

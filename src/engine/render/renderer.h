@@ -47,6 +47,8 @@ public:
     bool IsVisible() const;
 
     virtual DrawPass Pass() const { return DrawPass::Sorted; }
+    /// Whether it fills the whole view with opaque pixels, so that nothing behind it needs drawing.
+    virtual bool Covers(const Mat4& /*viewProjection*/) const { return false; }
     /// Must not change the scene or the state of a game: frames are not always drawn.
     virtual void Draw(DrawList& list) = 0;
 
@@ -81,6 +83,8 @@ public:
 };
 
 /// The axis-aligned box around a transformed box.
-Bounds TransformBounds(const Mat4& matrix, const Bounds& bounds);
+inline Bounds TransformBounds(const Mat4& matrix, const Bounds& bounds) {
+    return bounds.Transformed(matrix);
+}
 
 } // namespace dawdle

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/font.h"
 #include "engine/render/renderer.h"
 
 namespace dawdle {
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-enum class FontWeight { Bold, Medium };
 
 /// A named look for text, written in `styles.yaml`. Lengths are logical pixels.
 struct TextStyle {
@@ -24,7 +24,7 @@ struct TextStyle {
     Vec2 shadow{0}; ///< offset
     Color shadowColor{0.239f, 0.208f, 0.314f, 0.35f};
 
-    FIELDS(size, color, weight, lineSpacing, outline, outlineColor, shadow, shadowColor)
+    FIELDS(size, color, weight, lineSpacing, outline, outlineColor, shadow, shadowColor);
 };
 
 struct TextLayout;
@@ -33,11 +33,14 @@ struct TextLayout;
 /// make a unit. The text fills its object's LayoutBox or `box`; with neither, `align` places it about the origin.
 class Text : public Renderer {
 public:
+    /// Stands for the style's colour; no written colour equals it.
+    static constexpr Color kStyleColor{1, 1, 0.9999f, 1};
+
     std::string text;
     std::string zh; ///< the Chinese wording, shown in that language until SetText is called
     Asset<TextStyle> style;
-    float size = 0;          ///< 0 means the style's
-    Color color{1, 1, 1, 1}; ///< the style's unless set; its alpha fades outline and shadow too
+    float size = 0;            ///< 0 means the style's
+    Color color = kStyleColor; ///< the style's unless set; its alpha fades outline and shadow too
     TextAlign align = TextAlign::Center;
     Vec2 box{0};          ///< centred on the origin; a height of 0 only limits the width
     bool wrap = true;     ///< breaks lines at the width of the box
@@ -69,10 +72,12 @@ public:
     DrawPass Pass() const override;
     void Draw(DrawList& list) override;
     void OnCreate() override;
+    void OnParentChanged() override;
 
 private:
     struct Cache;
     const TextStyle& Style() const;
+    Color ShownColor() const;
     float UnitsPerPixel() const;
     Rect Box() const;
     const TextLayout& Layout() const;

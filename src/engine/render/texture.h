@@ -20,6 +20,8 @@ struct Pixel {
 
     static Pixel From(const Color& color);
     Color ToColor() const;
+    Pixel Premultiplied() const;
+    Pixel Straight() const;
     bool operator==(const Pixel&) const = default;
 };
 

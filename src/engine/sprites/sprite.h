@@ -14,7 +14,7 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteMode mode = SpriteMode::Simple;
-    Vec2 size{0}; ///< world units; 0 means the picture's own. With a size and no image, a plain rectangle
+    Vec2 size{0}; ///< world units; 0 follows the picture. With a size and no image, a plain rectangle
     Blend blend = Blend::Auto;
 
     /// The size it is drawn at, before the object's scale.
@@ -24,6 +24,7 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
 
     Bounds LocalBounds() const override;
+    bool Covers(const Mat4& viewProjection) const override;
     void Draw(DrawList& list) override;
 };
 

@@ -1,0 +1,195 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/floor_frame.h"
+#include "engine/render/frame_painter.h"
+
+namespace dawdle {
+namespace {
+
+Display* currentDisplay = nullptr;
+
+constexpr glm::ivec2 kOffscreenSize{540, 960};
+constexpr glm::ivec2 kSmallestWindow{135, 240};
+constexpr float kShareOfDesktop = 0.92f;
+constexpr Color kBarColor = Color::Hex(0x3D3550);
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw DisplayError(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// SDL's video, for as long as this lives.
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no desktop to open a window on");
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        // With no desktop SDL falls back to a driver that shows nothing, and the player would wait for ever.
+        if (!offscreen && (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw DisplayError("There is no desktop to open a window on");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+glm::ivec2 FirstSize(const DisplayOptions& options) {
+    if (options.width > 0 && options.height > 0) return {options.width, options.height};
+    SDL_Rect desktop;
+    if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kOffscreenSize;
+    const float height = std::min(desktop.h * kShareOfDesktop, Screen::Size().y);
+    return {RoundToInt(height * Screen::Aspect()), RoundToInt(height)};
+}
+
+/// Where the logical screen lies in a window of that size.
+PixelRect Letterbox(glm::ivec2 window) {
+    const float scale = std::min(window.x / Screen::Size().x, window.y / Screen::Size().y);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Screen::Size() * scale)), 1);
+    return {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y};
+}
+
+} // namespace
+
+struct Display::State {
+    explicit State(const DisplayOptions& options) : video(options.offscreen), offscreen(options.offscreen) {}
+
+    glm::ivec2 PixelSize() const {
+        glm::ivec2 size = offscreenSize;
+        if (!offscreen) SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+        return size;
+    }
+    /// The frame is drawn here, at the size it has in the window.
+    gpu::Target& Screen() {
+        const PixelRect box = Letterbox(PixelSize());
+        if (!screen || screen->width != box.width || screen->height != box.height)
+            screen.emplace(box.width, box.height);
+        return *screen;
+    }
+
+    Video video;
+    bool offscreen;
+    glm::ivec2 offscreenSize{0};
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::optional<gpu::Target> screen;
+    std::optional<FloorFrame> floor;
+    FramePainter painter;
+    int drawCalls = 0;
+};
+
+Display::Display(const DisplayOptions& options) {
+    if (currentDisplay) throw DisplayError("A display is open already");
+    state = std::make_unique<State>(options);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    state->offscreenSize = FirstSize(options);
+    const glm::ivec2 size = options.offscreen ? kSmallestWindow : state->offscreenSize;
+    state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!state->window) Fail("The window could not be opened");
+    SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    state->context.reset(SDL_GL_CreateContext(state->window.get()));
+    if (!state->context) Fail("OpenGL ES 3.0 is not available");
+    if (!options.offscreen) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    glDisable(GL_DITHER);
+    gpu::NextGeneration();
+    currentDisplay = this;
+}
+
+Display::~Display() {
+    // The context takes its objects with it.
+    gpu::NextGeneration();
+    currentDisplay = nullptr;
+}
+
+Display* Display::Current() {
+    return currentDisplay;
+}
+
+bool Display::Draw() {
+    state->drawCalls = 0;
+    if (Minimised()) return false;
+    state->painter.Draw(state->Screen());
+    state->drawCalls = gpu::TakeDrawCalls();
+    return true;
+}
+
+void Display::DrawFloor() {
+    if (!state->floor) state->floor.emplace();
+    state->floor->Draw(state->Screen());
+}
+
+void Display::Present() {
+    if (state->offscreen) return glFlush();
+    if (!state->screen || Minimised()) return;
+    const glm::ivec2 size = state->PixelSize();
+    const PixelRect box = Letterbox(size);
+    state->screen->Bind();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    if (box.width != size.x || box.height != size.y) {
+        glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, state->screen->width, state->screen->height, box.x, box.y, box.x + box.width,
+                      box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SwapWindow(state->window.get());
+}
+
+void Display::Finish() {
+    glFinish();
+}
+
+Snapshot Display::Capture() {
+    gpu::Target& screen = state->screen ? *state->screen : state->Screen();
+    Snapshot shot{screen.width, screen.height, std::vector<Pixel>(screen.width * screen.height)};
+    screen.Bind();
+    glReadPixels(0, 0, shot.width, shot.height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
+    const auto row = [&](int y) { return shot.pixels.begin() + y * shot.width; };
+    for (int y = 0; y < shot.height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(shot.height - 1 - y));
+    for (Pixel& pixel : shot.pixels) pixel.a = 255;
+    return shot;
+}
+
+int Display::DrawCalls() const {
+    return state->drawCalls;
+}
+
+bool Display::Minimised() const {
+    return SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED;
+}
+
+void Display::Resize(int width, int height) {
+    state->offscreenSize = glm::max(glm::ivec2(width, height), 1);
+    if (!state->offscreen) SDL_SetWindowSize(state->window.get(), width, height);
+}
+
+Vec2 Display::WindowSize() const {
+    glm::ivec2 size = state->offscreenSize;
+    if (!state->offscreen) SDL_GetWindowSize(state->window.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Display::WindowToLogical(Vec2 point) const {
+    const PixelRect box = Letterbox(WindowSize());
+    return Vec2(point.x - box.x, WindowSize().y - point.y - box.y) / Vec2(box.width, box.height) * Screen::Size();
+}
+
+Vec2 Display::LogicalToWindow(Vec2 point) const {
+    const PixelRect box = Letterbox(WindowSize());
+    const Vec2 inside = point / Screen::Size() * Vec2(box.width, box.height);
+    return {box.x + inside.x, WindowSize().y - box.y - inside.y};
+}
+
+} // namespace dawdle

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/batcher.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_pass.h"
+
+namespace dawdle {
+
+/// Draws one frame: the cameras in order, the overlays, then the cameras that stand over those.
+class FramePainter {
+public:
+    void Draw(gpu::Target& screen);
+
+private:
+    /// A spare target, dropped when a frame goes by without it.
+    struct Spare {
+        std::unique_ptr<gpu::Target> target;
+        bool used = false;
+    };
+
+    void DrawCamera(Camera& camera, gpu::Target& target);
+    void DrawScene(CameraPass& pass, gpu::Target& target, bool covered);
+    void DrawOverlays(gpu::Target& screen);
+    void DrawAll(std::span<Renderer* const> renderers);
+    void Filter(const Material& material, gpu::Target& target, const DrawView& view);
+    /// Gives the screen its blank colour unless something is about to fill it anyway.
+    void StartScreen(gpu::Target& target, bool willBeFilled);
+    gpu::Target& SpareTarget(const PixelRect& size, int samples = 1, int owner = 0);
+    gpu::Target& Copy(gpu::Target& from, const PixelRect& part, int owner = 0);
+
+    Batcher batcher;
+    std::map<std::array<int, 4>, Spare> spares;
+    const gpu::Target* blankScreen = nullptr; ///< the screen, until something is drawn on it
+    const gpu::Target* holdsDepth = nullptr;  ///< the target whose depth the last camera left in use
+};
+
+} // namespace dawdle
