@@ -119,6 +119,33 @@ public:
         else
             return Field(target, target->color.a, to, seconds);
     }
+    /// Tweens an image's `fillAmount`.
+    template <class Target>
+    static Tween Fill(const Target& image, float to, float seconds) {
+        return Field(image, image->fillAmount, to, seconds);
+    }
+    /// Tweens a sound source's `volume`.
+    template <class Target>
+    static Tween Volume(const Target& source, float to, float seconds) {
+        return Field(source, source->volume, to, seconds);
+    }
+    /// Tweens a UI rectangle's anchored position.
+    template <class Target>
+    static Tween AnchorMove(const Target& rect, Vec2 to, float seconds) {
+        return To(
+            rect, [rect] { return rect->AnchoredPosition(); }, [rect](Vec2 at) { rect->SetAnchoredPosition(at); }, to,
+            seconds);
+    }
+    template <class Target>
+    static Tween AnchorMoveX(const Target& rect, float to, float seconds) {
+        const auto set = [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); };
+        return To(rect, [rect] { return rect->AnchoredPosition().x; }, set, to, seconds);
+    }
+    template <class Target>
+    static Tween AnchorMoveY(const Target& rect, float to, float seconds) {
+        const auto set = [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); };
+        return To(rect, [rect] { return rect->AnchoredPosition().y; }, set, to, seconds);
+    }
 
     /// A tween that changes nothing: a clock for callbacks.
     static Tween Timer(Lifetime owner, float seconds);
@@ -218,6 +245,10 @@ public:
 private:
     static Tween Numbers(Lifetime target, std::function<TweenValue()> get, std::function<void(const TweenValue&)> set,
                          TweenValue to, float seconds);
+    Tween InsertAt(double seconds, const Tween& part) const;
+    /// Hands `change` the state, if it is alive.
+    template <class Change>
+    Tween With(Change change) const;
 
     std::weak_ptr<TweenState> state;
 };
