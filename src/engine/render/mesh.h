@@ -43,9 +43,9 @@ public:
     static Mesh Decode(std::string_view bytes);
     std::string Encode() const;
 
-    /// Refreshes the bounds and makes renderers pick up the new contents.
+    /// Refreshes the bounds, drops the coarser copies and makes renderers pick up the new contents.
     void Changed();
-    /// Differs between any two meshes and after every Changed().
+    /// Differs between any two meshes but a copy and its original, and after every Changed().
     std::uint64_t Version() const { return version; }
     /// The box round the undeformed positions.
     const Bounds& LocalBounds() const;

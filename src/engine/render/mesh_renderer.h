@@ -21,6 +21,10 @@ public:
     void SetWeight(int shape, float weight);
     /// The mesh with the blend shapes applied; null without a mesh.
     const Mesh* Posed() const;
+    /// Its own colour times its material's.
+    Color Tint() const;
+    /// Never Auto.
+    Blend Blending() const;
 
     Bounds LocalBounds() const override;
     DrawPass Pass() const override;

@@ -6,6 +6,9 @@
 
 namespace dawdle {
 
+struct DrawView;
+struct Vertex;
+
 /// Where particles are born, within `area`.
 enum class ParticleShape { Ball, Ring, Box };
 
@@ -13,7 +16,7 @@ enum class ParticleShape { Ball, Ring, Box };
 struct ParticleBurst {
     int count = 10;
     float time = 0;
-    FIELDS(count, time)
+    FIELDS(count, time);
 };
 
 /// Throws out small pictures that face the camera. Each Vec2 below is a range that every particle draws from.
@@ -89,10 +92,12 @@ private:
     Vec3 Heading(Vec3 place);
     float Between(Vec2 range);
     float WorldSize() const;
+    void AddQuad(std::vector<Vertex>& vertices, const Particle& particle, const DrawView& view, float aspect) const;
 
     std::vector<Particle> particles;
     bool playing = false;
     float elapsed = 0; ///< in the present run
+    float warmUp = 0; ///< seconds to run through before the next frame
     float owed = 0;    ///< the fraction of a particle that `rate` has built up
     /// Its own source, so that retouching an effect never changes a game's luck.
     std::minstd_rand chance{static_cast<std::uint32_t>(Serial() * 2654435761u)};
