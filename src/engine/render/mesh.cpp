@@ -106,7 +106,8 @@ bool Mesh::IsValid() const {
     const auto fits = [&](const auto& list) { return list.empty() || list.size() == positions.size(); };
     return fits(normals) && fits(uvs) && fits(colors) && indices.size() % 3 == 0 &&
            std::ranges::all_of(indices, [&](std::uint32_t index) { return index < positions.size(); }) &&
-           std::ranges::all_of(blendShapes, [&](const auto& shape) { return fits(shape.positions) && fits(shape.normals); });
+           std::ranges::all_of(blendShapes,
+                               [&](const auto& shape) { return fits(shape.positions) && fits(shape.normals); });
 }
 
 void Mesh::RecalculateNormals() {
@@ -128,7 +129,8 @@ void Mesh::Transform(const Mat4& matrix) {
     for (BlendShape& shape : blendShapes) {
         for (Vec3& offset : shape.positions) offset = linear * offset;
         for (std::size_t i = 0; i < std::min(shape.normals.size(), normals.size()); ++i) {
-            shape.normals[i] = Normalized(forNormals * (normals[i] + shape.normals[i])) - Normalized(forNormals * normals[i]);
+            shape.normals[i] =
+                Normalized(forNormals * (normals[i] + shape.normals[i])) - Normalized(forNormals * normals[i]);
         }
     }
     for (Vec3& position : positions) position = matrix * Vec4(position, 1);

@@ -84,7 +84,8 @@ const Mesh& LevelOfDetail(const Mesh& mesh, const Mat4& matrix, float tolerance)
 float PixelSizeAt(const DrawView& view, const Bounds& bounds) {
     const bool perspective = view.projection[2][3] != 0;
     const float distance = Distance(view.position, glm::clamp(view.position, bounds.Min(), bounds.Max()));
-    return (perspective ? distance : 1) * 2 / (std::abs(view.projection[1][1]) * static_cast<float>(view.viewport.height));
+    return (perspective ? distance : 1) * 2 /
+           (std::abs(view.projection[1][1]) * static_cast<float>(view.viewport.height));
 }
 
 void DrawInstances(const Mesh& mesh, std::span<const MeshInstance> instances) {

@@ -106,9 +106,9 @@ void DrawBatch(const Look& look, std::span<const MeshInstance> instances) {
     if (!program) return;
     program->Use();
     program->SetProperties(material, look.properties);
-    program->Set("finish", Vec3(material.Number("gloss", kUsualFinish.gloss),
-                                material.Number("shininess", kUsualFinish.shininess),
-                                material.Number("rim", kUsualFinish.rim)));
+    program->Set("finish",
+                 Vec3(material.Number("gloss", kUsualFinish.gloss),
+                      material.Number("shininess", kUsualFinish.shininess), material.Number("rim", kUsualFinish.rim)));
     program->Set("tiling", Vec4(material.tiling, material.offset));
     program->Set("handedness", look.mirrored ? -1.f : 1.f);
     if (material.picture) gpu::WholeImage(material.picture.get()).Bind(0, true);
@@ -187,7 +187,8 @@ void FinishOpaque(CameraPass& pass) {
     // Small things first, so that the floors and walls behind them are not shaded in vain.
     std::vector<const std::pair<const Look, Batch>*> order;
     for (const auto& entry : gathered) order.push_back(&entry);
-    std::ranges::sort(order, {}, [](const auto* entry) { return std::pair(entry->second.breadth, entry->first.mesh->Version()); });
+    std::ranges::sort(order, {},
+                      [](const auto* entry) { return std::pair(entry->second.breadth, entry->first.mesh->Version()); });
     for (const auto* entry : order) DrawBatch(entry->first, entry->second.instances);
     gathered.clear();
     if (stage.sky) DrawSky(*stage.sky, !pass.opaque.empty());

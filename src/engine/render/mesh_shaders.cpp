@@ -257,7 +257,8 @@ void main() {
 
 } // namespace
 
-Vec3 ShadeLit(Vec3 base, Vec3 normal, Vec3 toEye, Vec3 toLight, float sunlit, const Light& light, const Finish& finish) {
+Vec3 ShadeLit(Vec3 base, Vec3 normal, Vec3 toEye, Vec3 toLight, float sunlit, const Light& light,
+              const Finish& finish) {
     const Vec3 keyLight = light.Key().ToVec4(), skyFill = light.skyFill.ToVec4();
     const float key = Clamp01(Dot(normal, toLight) * 0.87f + 0.13f) * sunlit;
     const Vec3 fill = Lerp(Vec3(light.groundFill.ToVec4()), skyFill, normal.y * 0.5f + 0.5f);

@@ -256,7 +256,8 @@ Mesh Box(Vec3 size, float round, const Detail& detail) {
 }
 
 Mesh Sphere(float radius, const Detail& detail) {
-    return Revolve(Arc({0, 0}, radius, {0, -1}, 180, std::max(detail.Sides(radius) / 2, detail.Pieces(kPi * radius))), detail);
+    return Revolve(Arc({0, 0}, radius, {0, -1}, 180, std::max(detail.Sides(radius) / 2, detail.Pieces(kPi * radius))),
+                   detail);
 }
 
 Mesh Capsule(float radius, float height, const Detail& detail) {
@@ -269,7 +270,8 @@ Mesh Capsule(float radius, float height, const Detail& detail) {
 
 Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, const Detail& detail) {
     const float y = height / 2;
-    if (topRadius > 0 || round <= 0) return Lathe(Path{{0, -y}, {bottomRadius, -y}, {topRadius, y}, {0, y}}, round, detail);
+    if (topRadius > 0 || round <= 0)
+        return Lathe(Path{{0, -y}, {bottomRadius, -y}, {topRadius, y}, {0, y}}, round, detail);
     // A cone's tip is a corner only of the whole cross-section; the half of its arc up to the axis is kept.
     Contour profile = Trace(Path{{0, -y}, {bottomRadius, -y}, {0, y}}, false, round, detail);
     if (profile.empty()) return {};
@@ -365,7 +367,9 @@ std::vector<Vec3> Spline(std::span<const Vec3> points, bool closed, const Detail
     const int count = static_cast<int>(points.size());
     if (count < 3) return {points.begin(), points.end()};
     const auto at = [&](int i) { return points[closed ? (i + count) % count : Clamp(i, 0, count - 1)]; };
-    const auto heading = [&](int i) { return Normalized(Normalized(at(i) - at(i - 1)) + Normalized(at(i + 1) - at(i))); };
+    const auto heading = [&](int i) {
+        return Normalized(Normalized(at(i) - at(i - 1)) + Normalized(at(i + 1) - at(i)));
+    };
     std::vector<Vec3> curve{points.front()};
     for (int i = 0; i < (closed ? count : count - 1); ++i) {
         const Vec3 from = at(i), to = at(i + 1), chord = to - from;

@@ -186,7 +186,8 @@ void Particles::AddQuad(std::vector<Vertex>& vertices, const Particle& particle,
     const Vec3 centre = matrix * Vec4(particle.position, 1);
     const Vec3 x = (view.right * along.x + view.up * along.y) * extents.x;
     const Vec3 y = (view.up * along.x - view.right * along.y) * extents.y;
-    for (const Vec2& uv : Picture::kUvs) vertices.push_back({centre + x * (2 * uv.x - 1) + y * (2 * uv.y - 1), uv, tint});
+    for (const Vec2& uv : Picture::kUvs)
+        vertices.push_back({centre + x * (2 * uv.x - 1) + y * (2 * uv.y - 1), uv, tint});
 }
 
 void Particles::Draw(DrawList& list) {

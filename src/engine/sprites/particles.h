@@ -97,7 +97,7 @@ private:
     std::vector<Particle> particles;
     bool playing = false;
     float elapsed = 0; ///< in the present run
-    float warmUp = 0; ///< seconds to run through before the next frame
+    float warmUp = 0;  ///< seconds to run through before the next frame
     float owed = 0;    ///< the fraction of a particle that `rate` has built up
     /// Its own source, so that retouching an effect never changes a game's luck.
     std::minstd_rand chance{static_cast<std::uint32_t>(Serial() * 2654435761u)};

@@ -65,9 +65,9 @@ void Bridge(const Polygon& points, Ring& outline, const Ring& hole) {
 
 bool IsEar(const Polygon& points, const Ring& ring, Vec2 a, Vec2 b, Vec2 c) {
     return Turn(a, b, c) > 0 && std::ranges::none_of(ring, [&](std::uint32_t index) {
-        const Vec2 p = points[index];
-        return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-    });
+               const Vec2 p = points[index];
+               return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+           });
 }
 
 std::vector<std::uint32_t> ClipEars(const Polygon& points, Ring ring) {

@@ -26,7 +26,8 @@ std::vector<Rung> PlaceRungs(std::span<const Vec3> path, std::size_t stops) {
     std::vector<Rung> rungs;
     for (const Vec3& point : path) {
         const float step = rungs.empty() ? 0 : Distance(rungs.back().centre, point);
-        if (rungs.empty() || step > kSamePlace) rungs.push_back({point, rungs.empty() ? 0 : rungs.back().distance + step});
+        if (rungs.empty() || step > kSamePlace)
+            rungs.push_back({point, rungs.empty() ? 0 : rungs.back().distance + step});
     }
     if (rungs.size() < 2 || rungs.size() > 2 * stops) return rungs;
     for (std::size_t stop = 1; stop + 1 < stops; ++stop) {
@@ -100,7 +101,8 @@ void Ribbon::DrawPath(DrawList& list, std::span<const Vec3> path, float travelle
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (const Rung& rung : rungs) {
-        const float u = tileOffset + (tileLength > 0 ? (travelled + rung.distance) / tileLength : rung.distance / length);
+        const float u =
+            tileOffset + (tileLength > 0 ? (travelled + rung.distance) / tileLength : rung.distance / length);
         const auto at = static_cast<std::uint32_t>(vertices.size());
         if (at > 0) indices.insert(indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
         vertices.push_back({rung.centre - rung.side * rung.halfWidth, {u, 0}, rung.color});
