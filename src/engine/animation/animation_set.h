@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/animation/animation_clip.h"
-#include "engine/core/asset.h"
+#include "engine/content/asset.h"
 
 namespace dawdle {
 
@@ -19,7 +19,9 @@ struct AnimationSet {
     std::map<std::string, std::string> next;            ///< the state that follows when a state ends
     std::map<std::string, std::string> flags;           ///< the state played while a flag is raised
 
-    FIELDS(states, start, fade, next, flags)
+    FIELDS(states, start, fade, next, flags);
+    /// Throws when a state is named that the set lacks.
+    void OnRead(const Value& written) const;
 };
 
 } // namespace dawdle

@@ -10,12 +10,16 @@
 
 namespace dawdle {
 
+class Rig;
+
 /// Plays the named states of an animation set on its object and the objects below it.
 ///
-/// Disabling the component freezes the pose; deactivating the object rewinds to the set's first state.
+/// Disabling the component freezes the pose; deactivating the object restores the rest pose and
+/// rewinds to the set's `start` state.
 class Animator : public Component {
 public:
-    Asset<AnimationSet> animations; ///< may be swapped at any time, which enters the new set's first state
+    Asset<AnimationSet> animations; ///< may be swapped at any time, which enters the new set's `start` state
+    Asset<AnimationClip> clip;      ///< in place of a set: one clip that plays on activation, as a state of its name
     float speed = 1;
     bool realTime = false; ///< ignores the time scale
 
@@ -51,9 +55,13 @@ public:
 private:
     struct Player;
     Player& Current();
+    /// Logs a warning when the set lacks the state.
+    bool Knows(const std::string& state);
     void Step();
+    void Pose();
 
     std::shared_ptr<Player> player;
+    std::shared_ptr<Rig> rig;
     bool listed = false; ///< among the animators that are stepped
 };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/asset.h"
+#include "engine/content/asset.h"
 
 namespace dawdle {
 

@@ -9,8 +9,8 @@ namespace dawdle {
 /// Where the mix goes, for the host and for tests; until it is opened, sounds run their course unheard.
 class SoundOutput {
 public:
-    /// Opens the machine's speakers. Without any it says so in the log, stays silent and answers false.
-    static bool OpenDevice();
+    /// Starts opening the machine's speakers on another thread. Without any it says so in the log and stays silent.
+    static void OpenDevice();
     /// Mixes into memory instead, for `Hear`.
     static bool OpenLoopback();
     static void Close();
@@ -23,6 +23,10 @@ public:
     static void ForgetPlayed();
     /// How many sources are playing now.
     static int PlayingCount();
+
+private:
+    friend class Playback;
+    static void NotePlayed(const std::string& clipName);
 };
 
 } // namespace dawdle

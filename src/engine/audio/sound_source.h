@@ -26,6 +26,8 @@ public:
     void Play();
     /// Lays a sound over whatever is playing, at the source's pitch and `loudness` times its volume.
     void PlayOnce(const Asset<SoundClip>& sound, float loudness = 1);
+    /// `PlayOnce` for templates and animation events.
+    void PlayClip(const Asset<SoundClip>& sound) { PlayOnce(sound); }
     /// Ends the clip and the one-shots.
     void Stop();
     void Pause();
@@ -39,6 +41,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnPause(bool appPaused) override;
 
     /// Moves every source on by one frame; the frame loop calls it.
     static void StepAll();
@@ -46,11 +49,14 @@ public:
     static int PlayingCount();
 
 private:
+    bool CanPlay() const;
     bool HasTrack() const;
+    /// False once nothing is left to play.
     bool Step(float seconds);
     void Enlist();
 
     std::shared_ptr<Playback> track; ///< the clip being played
+    Asset<SoundClip> trackClip;      ///< what `clip` was when the track began
     std::vector<std::shared_ptr<Playback>> oneShots;
     float startAt = 0; ///< where the next `Play` begins
     bool paused = false;
