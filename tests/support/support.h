@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/core/fault_watch.h"
 
 // Every test runs in a process of its own, with seed 1, a fixed date and the baked content open.
 namespace dawdle::test {
@@ -21,6 +22,7 @@ bool AwaitThreads(const std::function<bool()>& condition, float seconds = 20);
 void ExpectError(std::string text);
 /// The same, but none has to come.
 void AllowError(std::string text);
+FaultWatch& Faults();
 
 /// A template from YAML, with includes and repeats; names are looked up as from `folder` under content/.
 Ref<Object> TemplateFrom(const std::string& yaml, const std::string& folder = "common");

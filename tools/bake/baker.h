@@ -15,13 +15,15 @@ namespace dawdle::bake {
 struct BakeResult {
     std::map<std::string, Bytes> assets;          ///< by name, with the extension
     std::map<std::string, std::string> resources; ///< resource path to asset name
-    std::vector<std::string> dependencies;        ///< other content files, whether they exist or not
+    std::vector<std::string> dependencies;        ///< other content files, there or not; "folder*suffix" is a listing
 };
 
 /// The baking of one source file. Jobs run on several threads at once.
 class BakeJob {
 public:
     BakeJob(std::string contentFolder, std::string path);
+    /// For a source that is not on disk.
+    BakeJob(std::string contentFolder, std::string path, Bytes source);
 
     /// The source's path under content/: "toys/bubble_wrap/art.svg".
     const std::string& Path() const { return path; }
@@ -51,6 +53,9 @@ public:
     BakeResult result;
 
 private:
+    void DependOn(const std::string& dependency);
+    std::string AssetName(std::string_view name, std::string_view extension) const;
+
     std::string contentFolder, path;
     Bytes source;
 };
@@ -58,9 +63,12 @@ private:
 /// Compiles one kind of source file. Declare it as a constant; faults are thrown, at best as `ContentError`.
 struct Baker {
     /// `suffix` is ".svg", or "sounds.yaml" for files named so or "<anything>.sounds.yaml"; the longest match wins.
+    /// One that ends in a slash takes every file of that folder under content/.
     /// `code` names the folders that hold the baker's code, with commas between them: a bare name is under
     /// tools/bake, a path is from the project's root. A change there bakes its files again.
     Baker(std::string suffix, std::string code, std::function<void(BakeJob&)> bake);
+
+    static std::vector<Baker>& All();
 
     std::string suffix, code;
     std::function<void(BakeJob&)> bake;
@@ -68,9 +76,13 @@ struct Baker {
 
 /// Work on the finished output, such as packing bundles; `Content` is open on it. Runs whenever anything changed.
 struct AfterBake {
-    explicit AfterBake(std::function<void(const std::string& contentFolder, const std::string& outputFolder)> step);
+    using Step = std::function<void(const std::string& contentFolder, const std::string& outputFolder)>;
+    explicit AfterBake(Step step);
+    static std::vector<Step>& All();
 };
 
+/// The sorted paths under `contentFolder` of a folder's files whose names end in `suffix`.
+std::vector<std::string> ListFolder(const std::string& contentFolder, const std::string& folder, std::string_view suffix);
 /// `file` is the name that values and faults carry.
 Value ParseYaml(const std::string& text, std::string_view file);
 

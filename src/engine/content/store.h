@@ -45,6 +45,9 @@ bool Has(std::string_view assetName);
 std::optional<Bytes> Read(std::string_view assetName);
 /// The names of all assets with that extension, or of all assets.
 std::vector<std::string> List(std::string_view extension = {});
+/// The paths that `name` may stand for when written in `folder`: there, in its parents, then in common/.
+std::vector<std::string> PlacesToLook(std::string_view name, std::string_view folder);
+std::string_view FolderOf(std::string_view path);
 /// The asset that a content file means by `name`, with its extension; throws when there is none.
 std::string Resolve(const Value& name, std::string_view extension);
 /// The asset behind a resource path, or behind a plain path under content/.
@@ -52,7 +55,8 @@ std::optional<std::string> FindResource(std::string_view path, std::string_view 
 /// The resource paths that start with `prefix`, without their extension.
 std::vector<std::string> ListResources(std::string_view prefix, std::string_view extension);
 
-/// Loads a template or a document, throwing its first fault, and gives the assets it names directly.
+/// Loads a template or a document, throwing its first fault, and gives the assets it names (with those of
+/// the templates that it is the first to load).
 std::set<std::string> Check(const std::string& assetName);
 std::vector<AssetKind> Kinds();
 /// Lets go of every loaded asset that goes unused over the next frames. Called when a game or a scene is left.

@@ -83,6 +83,8 @@ bool Is(Tracked* target) {
 }
 } // namespace detail
 
+/// A layer's name or number.
+int ReadLayer(const Value& value);
 void ReadValue(const Value& value, bool& out, const ReadContext& context);
 void ReadValue(const Value& value, std::string& out, const ReadContext& context);
 // One number sets every axis; a shorter list leaves the last axes as they are.
@@ -92,6 +94,7 @@ void ReadValue(const Value& value, Vec4& out, const ReadContext& context);
 void ReadValue(const Value& value, glm::ivec2& out, const ReadContext& context);
 /// Euler angles, or one number for a turn about z.
 void ReadValue(const Value& value, Quat& out, const ReadContext& context);
+/// A name or "#rrggbb", [name, alpha], or channels from 0 to 1.
 void ReadValue(const Value& value, Color& out, const ReadContext& context);
 void ReadValue(const Value& value, Rect& out, const ReadContext& context);
 void ReadValue(const Value& value, Curve& out, const ReadContext& context);

@@ -13,6 +13,8 @@ std::optional<Bytes> ReadFile(const std::filesystem::path& path);
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// The folder of the running program.
 std::filesystem::path ProgramFolder();
+/// The source tree of a program that still lies in build/<preset>/bin. For tools and tests.
+std::filesystem::path ProjectFolder();
 
 /// A new empty folder that is removed with everything in it.
 class TemporaryFolder {

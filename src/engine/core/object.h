@@ -22,7 +22,7 @@ enum class Receiver { Required, Optional };
 /// A node of the scene: a name, a transform, children and components.
 class Object final : public Tracked {
 public:
-    /// A new empty object at its parent's origin, or a root of the current scene.
+    /// A new empty object at its parent's origin and on its layer, or a root of the current scene.
     static Ref<Object> Create(std::string name, Ref<Object> parent = {});
     ~Object() override;
 

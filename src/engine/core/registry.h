@@ -68,6 +68,7 @@ namespace detail {
 bool RegisterType(TypeInfo type, std::initializer_list<MemberInfo> members);
 /// A number, flag, text or value in an `any`, as a value.
 std::optional<Value> ScalarArgument(const std::any& argument);
+std::string_view TextArgument(const std::any& argument);
 [[noreturn]] void ThrowWrongArgument(const std::any& argument, const std::type_info& wanted);
 
 template <class T>
@@ -80,10 +81,7 @@ T ArgumentAs(const std::any& argument) {
     if constexpr (std::same_as<T, std::any>) {
         return argument;
     } else if constexpr (std::same_as<T, std::string_view>) {
-        if (const auto* text = std::any_cast<std::string>(&argument)) return *text;
-        if (const auto* text = std::any_cast<const char*>(&argument)) return *text;
-        if (const auto* text = std::any_cast<std::string_view>(&argument)) return *text;
-        ThrowWrongArgument(argument, typeid(T));
+        return TextArgument(argument);
     } else {
         if (const auto* exact = std::any_cast<T>(&argument)) return *exact;
         if constexpr (std::is_default_constructible_v<T>) {

@@ -1,0 +1,68 @@
+#include "engine/core/log.h"
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <mutex>
+
+#include "engine/core/registry.h"
+
+namespace dawdle {
+namespace {
+
+struct Hooks {
+    std::mutex mutex;
+    std::map<int, Log::Hook> byId;
+    int lastId = 0;
+};
+
+Hooks& TheHooks() {
+    [[clang::no_destroy]] static Hooks hooks;
+    return hooks;
+}
+
+std::atomic<bool> showInfo = false;
+thread_local bool insideHook = false;
+
+constexpr std::string_view kKindNames[] = {"info", "warning", "error", "assertion", "exception"};
+
+} // namespace
+
+void Log::Write(LogKind kind, std::string_view text) {
+    if (kind != LogKind::Info || showInfo) {
+        std::fputs(fmt::format("{}: {}\n", kKindNames[static_cast<int>(kind)], text).c_str(), stderr);
+    }
+    if (insideHook) return;
+    const auto hooks = [] {
+        const std::scoped_lock lock(TheHooks().mutex);
+        return TheHooks().byId;
+    }();
+    insideHook = true;
+    for (const auto& entry : hooks) Guarded(nullptr, [&] { entry.second(kind, text); });
+    insideHook = false;
+}
+
+int Log::AddHook(Hook hook) {
+    const std::scoped_lock lock(TheHooks().mutex);
+    TheHooks().byId.emplace(++TheHooks().lastId, std::move(hook));
+    return TheHooks().lastId;
+}
+
+void Log::RemoveHook(int id) {
+    const std::scoped_lock lock(TheHooks().mutex);
+    TheHooks().byId.erase(id);
+}
+
+void Log::SetVerbose(bool verbose) {
+    showInfo = verbose;
+}
+
+void LogException(const Tracked* where, const std::exception& error) {
+    std::string place = detail::PathOf(where);
+    if (const auto* component = dynamic_cast<const Component*>(where); component && component->Type()) {
+        place += ":" + component->Type()->DottedName();
+    }
+    Log::Write(LogKind::Exception, place.empty() ? error.what() : fmt::format("{} (in {})", error.what(), place));
+}
+
+} // namespace dawdle
