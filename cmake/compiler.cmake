@@ -20,6 +20,8 @@ endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -ffp-contract=off -pthread "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 calls a function that it has deprecated itself, inside stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # The standard containers check their indices: a slip should stop a test, not corrupt a save.
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)

@@ -22,7 +22,8 @@ class Referee : public testing::EmptyTestEventListener {
 };
 
 bool MatchesAny(const std::string& name, const std::string& patterns) {
-    return std::ranges::any_of(Split(patterns, ':'), [&](const auto& each) { return fnmatch(each.c_str(), name.c_str(), 0) == 0; });
+    return std::ranges::any_of(Split(patterns, ':'),
+                               [&](const auto& each) { return fnmatch(each.c_str(), name.c_str(), 0) == 0; });
 }
 
 std::vector<std::string> ChosenTests() {
@@ -33,7 +34,8 @@ std::vector<std::string> ChosenTests() {
         for (int index = 0; index < all.GetTestSuite(suite)->total_test_count(); ++index) {
             const auto& info = *all.GetTestSuite(suite)->GetTestInfo(index);
             const std::string name = fmt::format("{}.{}", info.test_suite_name(), info.name());
-            if ((halves[0].empty() || MatchesAny(name, halves[0])) && !(halves.size() > 1 && MatchesAny(name, halves[1]))) {
+            if ((halves[0].empty() || MatchesAny(name, halves[0])) &&
+                !(halves.size() > 1 && MatchesAny(name, halves[1]))) {
                 names.push_back(name);
             }
         }

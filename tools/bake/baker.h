@@ -82,7 +82,8 @@ struct AfterBake {
 };
 
 /// The sorted paths under `contentFolder` of a folder's files whose names end in `suffix`.
-std::vector<std::string> ListFolder(const std::string& contentFolder, const std::string& folder, std::string_view suffix);
+std::vector<std::string> ListFolder(const std::string& contentFolder, const std::string& folder,
+                                    std::string_view suffix);
 /// `file` is the name that values and faults carry.
 Value ParseYaml(const std::string& text, std::string_view file);
 

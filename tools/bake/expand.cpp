@@ -15,7 +15,8 @@ std::size_t PlaceholderLength(std::string_view text) {
     if (text[1] == '(') {
         for (int depth = 1; depth > 0; ++end) {
             if (end == text.size()) {
-                throw std::invalid_argument("\")\" is missing (inside [ ] and { }, quote an expression that has , [ or ?)");
+                throw std::invalid_argument(
+                    "\")\" is missing (inside [ ] and { }, quote an expression that has , [ or ?)");
             }
             depth += (text[end] == '(') - (text[end] == ')');
         }
@@ -60,7 +61,8 @@ struct Repetition {
 
     Vec3 Offset(int index) const {
         if (!grid && !ring) return step * (index - (centered ? (Count() - 1) / 2.f : 0));
-        const Vec2 cell = grid ? Vec2(index % grid->x, index / grid->x) - (centered ? Vec2(*grid - 1) / 2.f : Vec2(0)) : Vec2(0);
+        const Vec2 cell =
+            grid ? Vec2(index % grid->x, index / grid->x) - (centered ? Vec2(*grid - 1) / 2.f : Vec2(0)) : Vec2(0);
         const Vec2 inPlane = ring ? Rotated({*ring, 0}, Angle(index)) : cell * Vec2(step);
         return flat ? Vec3{inPlane.x, 0, inPlane.y} : Vec3(inPlane, 0);
     }
@@ -87,9 +89,9 @@ void AddTo(Value& node, const std::string& dottedKey, Vec3 offset, bool isRotati
         if (!target->Find(key)) target->Set(key, {});
         target = target->Find(key);
     }
-    const Vec3 base = target->IsNull()                    ? kZero
+    const Vec3 base = target->IsNull()                   ? kZero
                       : isRotation && target->IsNumber() ? Vec3{0, 0, target->AsFloat()}
-                                                          : ValueAs<Vec3>(*target);
+                                                         : ValueAs<Vec3>(*target);
     const Vec3 sum = base + offset;
     const bool hasDepth = isRotation || offset.z != 0 || (target->IsList() && target->Items().size() == 3);
     *target = hasDepth ? WriteValue(sum) : WriteValue(Vec2(sum));
@@ -102,7 +104,8 @@ void ExpandIfWanted(const Value& node, const Variables& variables, const Emit& e
     const Value* condition = node.Find("if");
     if (!condition) return emit(Expand(node, variables), variables);
     const Value verdict = Expand(*condition, variables);
-    if (verdict.IsNull() || (verdict.IsBool() && !verdict.AsBool()) || (verdict.IsNumber() && verdict.AsNumber() == 0)) return;
+    if (verdict.IsNull() || (verdict.IsBool() && !verdict.AsBool()) || (verdict.IsNumber() && verdict.AsNumber() == 0))
+        return;
     Value kept = node;
     kept.Erase("if");
     emit(Expand(kept, variables), variables);
@@ -113,7 +116,8 @@ void Unroll(const Value& node, const Variables& variables, const Emit& emit) {
     if (!written) return ExpandIfWanted(node, variables, emit);
     const Value rule = Expand(*written, variables);
     const Repetition repetition = rule.IsMap() ? ValueAs<Repetition>(rule) : Repetition{.count = rule.AsInt()};
-    if (!repetition.count && !repetition.grid && !repetition.each) throw ContentError(rule, "repeat needs count, grid or each");
+    if (!repetition.count && !repetition.grid && !repetition.each)
+        throw ContentError(rule, "repeat needs count, grid or each");
     if ((repetition.grid && repetition.grid->x < 1) || (repetition.each && repetition.each->empty())) return;
 
     Value body = node;
@@ -122,8 +126,10 @@ void Unroll(const Value& node, const Variables& variables, const Emit& emit) {
     for (int index = 0; index < repetition.Count(); ++index) {
         repetition.Bind(index, inner);
         ExpandIfWanted(body, inner, [&](Value copy, const Variables&) {
-            if (repetition.ring || repetition.step != kZero) AddTo(copy, repetition.into, repetition.Offset(index), false);
-            if (repetition.turn) AddTo(copy, "rotation", (repetition.flat ? kDown : kForward) * repetition.Angle(index), true);
+            if (repetition.ring || repetition.step != kZero)
+                AddTo(copy, repetition.into, repetition.Offset(index), false);
+            if (repetition.turn)
+                AddTo(copy, "rotation", (repetition.flat ? kDown : kForward) * repetition.Angle(index), true);
             emit(std::move(copy), inner);
         });
     }

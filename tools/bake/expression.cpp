@@ -90,7 +90,8 @@ private:
     Value Comparison() {
         const Value left = Sum();
         const auto equals = [&](const Value& right) {
-            return left.IsNumber() && right.IsNumber() ? Number(left) == Number(right) : left.ToString() == right.ToString();
+            return left.IsNumber() && right.IsNumber() ? Number(left) == Number(right)
+                                                       : left.ToString() == right.ToString();
         };
         if (Take("==")) return equals(Sum());
         if (Take("!=")) return !equals(Sum());
@@ -185,7 +186,8 @@ private:
 
     std::string_view Name() {
         std::size_t length = 0;
-        while (length < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[length])) || rest[length] == '_')) ++length;
+        while (length < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[length])) || rest[length] == '_'))
+            ++length;
         if (length == 0) throw std::invalid_argument(fmt::format("expected a value at \"{}\"", rest));
         return std::exchange(rest, rest.substr(length)).substr(0, length);
     }

@@ -9,7 +9,8 @@ namespace dawdle::bake {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> ListFolder(const std::string& contentFolder, const std::string& folder, std::string_view suffix) {
+std::vector<std::string> ListFolder(const std::string& contentFolder, const std::string& folder,
+                                    std::string_view suffix) {
     std::vector<std::string> paths;
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(fs::path(contentFolder) / folder, missing)) {
@@ -21,7 +22,9 @@ std::vector<std::string> ListFolder(const std::string& contentFolder, const std:
 }
 
 BakeJob::BakeJob(std::string folder, std::string sourcePath)
-    : contentFolder(std::move(folder)), path(std::move(sourcePath)), source(ReadFile(fs::path(contentFolder) / path).value_or("")) {}
+    : contentFolder(std::move(folder)),
+      path(std::move(sourcePath)),
+      source(ReadFile(fs::path(contentFolder) / path).value_or("")) {}
 
 BakeJob::BakeJob(std::string folder, std::string sourcePath, Bytes text)
     : contentFolder(std::move(folder)), path(std::move(sourcePath)), source(std::move(text)) {}

@@ -56,7 +56,8 @@ void AssetCache::StepRelease() {
 }
 
 int AssetCache::LoadedCount() {
-    return static_cast<int>(std::ranges::count_if(Slots(), [](const auto& entry) { return entry.second->data != nullptr; }));
+    return static_cast<int>(
+        std::ranges::count_if(Slots(), [](const auto& entry) { return entry.second->data != nullptr; }));
 }
 
 std::shared_ptr<AssetSlot> AssetSlot::Named(std::string_view path, std::string_view extension) {

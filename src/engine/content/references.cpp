@@ -67,7 +67,8 @@ std::vector<Tracked*> detail::ResolveReference(const Value& value, const ReadCon
     } else if (context.holder) {
         objects.push_back(context.holder.get());
         bool first = true;
-        for (const auto& step : Split(path.substr(1), '/')) objects = Follow(objects, step, std::exchange(first, false));
+        for (const auto& step : Split(path.substr(1), '/'))
+            objects = Follow(objects, step, std::exchange(first, false));
     }
     if (objects.empty()) throw ContentError(value, fmt::format("there is no object \"{}\"", path));
 

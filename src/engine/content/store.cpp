@@ -64,7 +64,8 @@ Bytes ContentIndex::Encode() const {
 ContentIndex ContentIndex::Decode(std::string_view bytes) {
     ByteReader in(bytes);
     ContentIndex index;
-    for (auto left = in.Read<std::uint32_t>(); left > 0; --left) index.assets.emplace_hint(index.assets.end(), in.ReadText());
+    for (auto left = in.Read<std::uint32_t>(); left > 0; --left)
+        index.assets.emplace_hint(index.assets.end(), in.ReadText());
     while (!in.AtEnd()) {
         const auto path = in.ReadText();
         index.resources.emplace(path, in.ReadText());
@@ -96,7 +97,8 @@ void Unmount(const std::shared_ptr<ContentSource>& source) {
 }
 
 bool Has(std::string_view assetName) {
-    return std::ranges::any_of(Sources(), [&](const auto& source) { return source->Index().assets.contains(assetName); });
+    return std::ranges::any_of(Sources(),
+                               [&](const auto& source) { return source->Index().assets.contains(assetName); });
 }
 
 std::optional<Bytes> Read(std::string_view assetName) {

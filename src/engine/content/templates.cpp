@@ -59,7 +59,8 @@ private:
     void MakeComponent(const std::string& key, const Value& fields, Object& object) {
         const std::string typeName = key.substr(0, key.find('#'));
         const TypeInfo* type = FindType(typeName);
-        if (!type) throw ContentError(fields, fmt::format("unknown component \"{}\" (or it needs its namespace)", typeName));
+        if (!type)
+            throw ContentError(fields, fmt::format("unknown component \"{}\" (or it needs its namespace)", typeName));
         if (!type->create) throw ContentError(fields, typeName + " cannot be put on an object");
         components.emplace_back(Lifecycle::Hold(object, type->create(), type->repeatingHooks), &fields);
     }

@@ -7,10 +7,18 @@ namespace dawdle {
 namespace {
 
 constexpr std::pair<std::string_view, Color> kPalette[] = {
-    {"ink", Color::Hex(0x3D3550)},    {"paper", Color::Hex(0xFBF4E9)},  {"card", Color::Hex(0xFFFDF9)},
-    {"coral", Color::Hex(0xF76C5E)},  {"yellow", Color::Hex(0xFFC629)}, {"green", Color::Hex(0x4CC552)},
-    {"teal", Color::Hex(0x3FB8B2)},   {"blue", Color::Hex(0x3C9BF5)},   {"violet", Color::Hex(0x8F83C9)},
-    {"pink", Color::Hex(0xFF8FB0)},   {"white", kWhite},                {"black", kBlack},
+    {"ink", Color::Hex(0x3D3550)},
+    {"paper", Color::Hex(0xFBF4E9)},
+    {"card", Color::Hex(0xFFFDF9)},
+    {"coral", Color::Hex(0xF76C5E)},
+    {"yellow", Color::Hex(0xFFC629)},
+    {"green", Color::Hex(0x4CC552)},
+    {"teal", Color::Hex(0x3FB8B2)},
+    {"blue", Color::Hex(0x3C9BF5)},
+    {"violet", Color::Hex(0x8F83C9)},
+    {"pink", Color::Hex(0xFF8FB0)},
+    {"white", kWhite},
+    {"black", kBlack},
     {"clear", kWhite.WithAlpha(0)},
 };
 

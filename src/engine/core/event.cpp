@@ -28,7 +28,7 @@ void Aim(Binding& binding, const Value& where, const Value& target, const ReadCo
         ReadValue(target, named, context);
         const auto component = named.As<Component>();
         binding.object = component ? component->object : named.As<Object>();
-        binding.component = !component                                ? ComponentWith(*binding.object, binding.member)
+        binding.component = !component                                  ? ComponentWith(*binding.object, binding.member)
                             : component->Type()->Member(binding.member) ? component
                                                                         : nullptr;
     }

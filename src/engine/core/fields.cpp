@@ -13,7 +13,8 @@ void ReadVector(const Value& value, Vector& out) {
         return;
     }
     const auto& items = value.Items();
-    if (std::ssize(items) > out.length()) throw ContentError(value, fmt::format("expected at most {} numbers", out.length()));
+    if (std::ssize(items) > out.length())
+        throw ContentError(value, fmt::format("expected at most {} numbers", out.length()));
     for (int axis = 0; axis < std::ssize(items); ++axis) out[axis] = ValueAs<Number>(items[axis]);
 }
 
@@ -40,7 +41,8 @@ std::string Simplified(std::string_view name) {
 } // namespace
 
 void detail::ThrowUnknownField(const Value::Entry& entry, const std::vector<std::string_view>& known) {
-    throw ContentError(entry.value, fmt::format("unknown field \"{}\"; there are: {}", entry.key, fmt::join(known, ", ")));
+    throw ContentError(entry.value,
+                       fmt::format("unknown field \"{}\"; there are: {}", entry.key, fmt::join(known, ", ")));
 }
 
 int detail::ReadEnum(const Value& value, std::span<const std::string_view> signatures) {

@@ -188,7 +188,8 @@ void Lifecycle::Doom(Ref<Object> object, double gameTime) {
 }
 
 void Lifecycle::Doom(Ref<Component> component) {
-    if (component && !std::exchange(component->hookState.doomed, true)) TheWorld().doomedComponents.push_back(component);
+    if (component && !std::exchange(component->hookState.doomed, true))
+        TheWorld().doomedComponents.push_back(component);
 }
 
 void Lifecycle::RunDestroyHook(Component& component) {

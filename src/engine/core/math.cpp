@@ -30,7 +30,8 @@ float PositiveDegrees(double radians) {
 }
 
 float NoiseSlope(int cellX, int cellY, float x, float y) {
-    std::uint32_t hash = static_cast<std::uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cellY) * 0x85EBCA77u;
+    std::uint32_t hash =
+        static_cast<std::uint32_t>(cellX) * 0x9E3779B1u ^ static_cast<std::uint32_t>(cellY) * 0x85EBCA77u;
     hash = (hash ^ hash >> 15) * 0x2C1B3C6Du;
     const float angle = (hash >> 24) * (2 * kPi / 256);
     return std::cos(angle) * x + std::sin(angle) * y;
@@ -161,7 +162,8 @@ float PerlinNoise(float x, float y) {
     const float u = x - cellX, v = y - cellY;
     const auto fade = [](float t) { return t * t * t * (t * (t * 6 - 15) + 10); };
     const auto row = [&](int up) {
-        return Lerp(NoiseSlope(cellX, cellY + up, u, v - up), NoiseSlope(cellX + 1, cellY + up, u - 1, v - up), fade(u));
+        return Lerp(NoiseSlope(cellX, cellY + up, u, v - up), NoiseSlope(cellX + 1, cellY + up, u - 1, v - up),
+                    fade(u));
     };
     return 0.5f + Lerp(row(0), row(1), fade(v)) * (std::numbers::sqrt2_v<float> / 2);
 }

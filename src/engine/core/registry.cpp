@@ -34,7 +34,8 @@ std::string ReadableName(const std::type_info& type) {
 template <class... Kinds>
 std::optional<Value> FirstHeld(const std::any& argument) {
     std::optional<Value> value;
-    (..., (argument.type() == typeid(Kinds) ? void(value = WriteValue(std::any_cast<const Kinds&>(argument))) : void()));
+    (...,
+     (argument.type() == typeid(Kinds) ? void(value = WriteValue(std::any_cast<const Kinds&>(argument))) : void()));
     return value;
 }
 
@@ -103,7 +104,8 @@ bool detail::RegisterType(TypeInfo type, std::initializer_list<MemberInfo> membe
     if (!registry.byDottedName.emplace(kept->DottedName(), kept).second) {
         Log::Error("two classes are registered as {}", kept->DottedName());
     }
-    if (!registry.byShortName.emplace(kept->ShortName(), kept).second) registry.byShortName[kept->ShortName()] = nullptr;
+    if (!registry.byShortName.emplace(kept->ShortName(), kept).second)
+        registry.byShortName[kept->ShortName()] = nullptr;
     return true;
 }
 

@@ -42,7 +42,8 @@ public:
         out.Write(value.line);
         if (value.IsBool() || value.IsNumber()) out.Write(value.number);
         if (value.IsNumber() || value.IsText()) out.WriteText(value.text);
-        if (value.IsList() || value.IsMap()) out.Write(static_cast<std::uint32_t>(value.items.size() + value.entries.size()));
+        if (value.IsList() || value.IsMap())
+            out.Write(static_cast<std::uint32_t>(value.items.size() + value.entries.size()));
         for (const Value& item : value.items) Write(item, out);
         for (const auto& entry : value.entries) {
             out.WriteText(entry.key);

@@ -89,8 +89,9 @@ const Baker* BakerFor(const std::string& path) {
     for (const Baker& baker : Baker::All()) {
         const std::string& suffix = baker.suffix;
         if (suffix.ends_with('/') && path.starts_with(suffix)) return &baker;
-        const bool matches = suffix.starts_with('.') ? path.ends_with(suffix)
-                                                     : ("/" + path).ends_with("/" + suffix) || path.ends_with("." + suffix);
+        const bool matches = suffix.starts_with('.')
+                                 ? path.ends_with(suffix)
+                                 : ("/" + path).ends_with("/" + suffix) || path.ends_with("." + suffix);
         if (matches && (!best || suffix.size() > best->suffix.size())) best = &baker;
     }
     return best;
@@ -105,13 +106,15 @@ public:
         // A run that is cut short must not be trusted afterwards.
         fs::remove(folders.output / kStateFile);
         // Large files first, so that no thread is left with one at the end.
-        std::ranges::stable_sort(paths, std::greater(), [&](const auto& path) { return fs::file_size(folders.content / path); });
+        std::ranges::stable_sort(paths, std::greater(),
+                                 [&](const auto& path) { return fs::file_size(folders.content / path); });
         std::atomic<std::size_t> next = 0;
         const auto work = [&] {
             for (std::size_t index; (index = next++) < paths.size();) Try(paths[index], [&] { Place(paths[index]); });
         };
         std::vector<std::jthread> threads;
-        for (unsigned count = std::max(std::thread::hardware_concurrency(), 1u); count > 0; --count) threads.emplace_back(work);
+        for (unsigned count = std::max(std::thread::hardware_concurrency(), 1u); count > 0; --count)
+            threads.emplace_back(work);
     }
 
     void WriteIndex() {
@@ -125,7 +128,8 @@ public:
                 placed.key = now[maker->second].key = "";
             };
             for (const auto& asset : placed.index.assets) claim(*index.assets.insert(asset).first);
-            for (const auto& resource : placed.index.resources) claim("resource " + index.resources.insert(resource).first->first);
+            for (const auto& resource : placed.index.resources)
+                claim("resource " + index.resources.insert(resource).first->first);
         }
         for (const auto& [path, placed] : before) {
             for (const auto& asset : placed.index.assets) {

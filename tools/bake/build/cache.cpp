@@ -80,7 +80,8 @@ std::string BakeCache::CodeHash(const std::string& code) {
     return Remembered("code:" + code, [&] {
         const fs::path bakers = folders.project / "tools/bake";
         std::set<fs::path> files;
-        for (const char* shared : {"expand.cpp", "expression.cpp", "job.cpp", "yaml.cpp"}) files.insert(bakers / shared);
+        for (const char* shared : {"expand.cpp", "expression.cpp", "job.cpp", "yaml.cpp"})
+            files.insert(bakers / shared);
         files.insert(folders.project / "src/engine/core/value.cpp");
         for (const auto& piece : Split(code, ',')) {
             const fs::path place = (Contains(piece, "/") ? folders.project : bakers) / Trim(piece);
@@ -97,7 +98,8 @@ std::string BakeCache::CodeHash(const std::string& code) {
 std::string BakeCache::DependencyHash(const std::string& dependency) {
     return Remembered(dependency, [&] {
         if (const auto star = dependency.find('*'); star != std::string::npos) {
-            return HashOf(Join(ListFolder(folders.content, dependency.substr(0, star), dependency.substr(star + 1)), "\n"));
+            return HashOf(
+                Join(ListFolder(folders.content, dependency.substr(0, star), dependency.substr(star + 1)), "\n"));
         }
         const auto bytes = ReadFile(folders.content / dependency);
         return bytes ? HashOf(*bytes) : std::string("missing");

@@ -19,7 +19,8 @@ Value TakeKey(Value& map, std::string_view key) {
 }
 
 bool IsComponentKey(const std::string& key) {
-    constexpr std::string_view kOwnKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "children"};
+    constexpr std::string_view kOwnKeys[] = {"name",     "tag",      "layer", "active",
+                                             "position", "rotation", "scale", "children"};
     return std::ranges::count(kOwnKeys, key) == 0;
 }
 
@@ -136,18 +137,23 @@ void BakeTemplate(BakeJob& job) {
 
 void BakeTemplates(BakeJob& job) {
     const Value document = job.Document();
-    for (const auto& [name, node] : document.Entries()) job.Emit(name, kTemplateExtension, Finished(job, node, name).Encode());
+    for (const auto& [name, node] : document.Entries())
+        job.Emit(name, kTemplateExtension, Finished(job, node, name).Encode());
 }
 
 void BakeText(BakeJob& job) {
     job.Emit(std::filesystem::path(job.Path()).stem().string(), TextFile::kExtension, job.Source());
 }
 
+void BakeEdition(BakeJob& job) {
+    job.Emit(job.Stem(), "edition", job.Document().Encode());
+}
+
 const Baker kBakers[] = {
     {".yaml", "templates", BakeTemplate}, {"templates.yaml", "templates", BakeTemplates},
     {".txt", "templates", BakeText},      {".json", "templates", BakeText},
     {".xml", "templates", BakeText},      {".csv", "templates", BakeText},
-    {".bin", "templates", BakeText},
+    {".bin", "templates", BakeText},      {"editions/", "templates", BakeEdition},
 };
 
 } // namespace
