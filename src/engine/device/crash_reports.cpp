@@ -1,9 +1,13 @@
 #include "engine/device/crash_reports.h"
 
+#include <array>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 
+#include <dlfcn.h>
+#include <execinfo.h>
 #include <fmt/chrono.h>
 
 #include "engine/device/data_folder.h"
@@ -13,6 +17,7 @@ namespace dawdle::CrashReports {
 namespace {
 
 constexpr std::size_t kKeptBreadcrumbs = 40;
+constexpr int kStackDepth = 14;
 /// A fault that repeats every frame must not fill the disk: past this size the file becomes "<name>.old".
 constexpr std::size_t kMaxFileBytes = 512 << 10;
 
@@ -62,6 +67,19 @@ void RecordException(std::string_view name, std::string_view reason, std::string
     for (const std::string& line : reporter.breadcrumbs) report += fmt::format("  before: {}\n", line);
     reporter.breadcrumbs.clear();
     reporter.Write(report);
+}
+
+std::string CallStack() {
+    std::array<void*, kStackDepth> frames;
+    const int depth = backtrace(frames.data(), kStackDepth);
+    std::string text;
+    for (int frame = 1; frame < depth; ++frame) {
+        Dl_info module;
+        if (!dladdr(frames[frame], &module)) continue;
+        text += fmt::format("   at {}+{:#x}\n", std::filesystem::path(module.dli_fname).filename().string(),
+                            static_cast<char*>(frames[frame]) - static_cast<char*>(module.dli_fbase));
+    }
+    return text;
 }
 
 } // namespace dawdle::CrashReports

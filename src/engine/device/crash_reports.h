@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// The crash-reporting service: reports go to a file in the data folder and nowhere else. Calls are
@@ -14,5 +15,7 @@ void AddBreadcrumb(std::string_view line);
 void WriteLog(std::string_view line);
 /// Reports a fault that the app survived.
 void RecordException(std::string_view name, std::string_view reason, std::string_view stack);
+/// The caller's stack, one frame a line, as module and offset for a symbolizer to look up.
+std::string CallStack();
 
 } // namespace dawdle::CrashReports

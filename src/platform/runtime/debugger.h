@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
+
 /// Logging and assertions of the platform library and of all that stands on it. Nothing here throws.
 /// On an EU device without consent nothing reaches crash reporting and failed assertions are silent.
 namespace dawdle::Quillora::Diagnostics::Debugger {
@@ -36,6 +38,14 @@ void SetEnableLocalLog(bool on);
 void SetADID(std::string_view adid);
 /// The current call stack, one frame a line, without its first lines.
 std::string BuildStackTrace(int skipLine);
+
+namespace Application {
+
+using LogCallback = void (*)(std::string_view condition, std::string_view stacktrace, LogKind kind);
+/// Adds a handler for every line that the engine logs, or removes it. Any thread may call this.
+void RegisterLogCallback(LogCallback handler, bool add);
+
+} // namespace Application
 
 } // namespace dawdle::Quillora::Diagnostics::Debugger
 

@@ -41,6 +41,8 @@ inline bool CheckAndFixedFirebase = false;
 inline bool FinishedCheckFirebase = false;
 
 bool IsEU();
+/// The privacy gate: nothing may be reported while it holds. It logs nothing, and any thread may ask.
+bool IsEUWithoutConsent();
 bool IsGDPRAgreed();
 void SetIsGDPRAgreed(bool agreed);
 void PlatformModulesGDPRStateChange(bool isAgreed);
@@ -60,7 +62,9 @@ void SafeCallback(const Callback& func, Arguments&&... arguments) {
 
 /// Sends a by-name message, with at most one argument, to every active object; nobody need receive it.
 template <class... Argument>
-void BroadcastMessage(std::string_view msg, const Argument&... param);
+void BroadcastMessage(std::string_view msg, const Argument&... param) {
+    BroadcastToAll(msg, std::any(param)...);
+}
 
 void OnFIRTokenReceived(const std::string& token);
 

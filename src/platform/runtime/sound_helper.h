@@ -5,6 +5,9 @@
 /// Plays effects and music by clip name, under the player's stored switches and volumes.
 namespace dawdle::QZSoundHelper {
 
+inline constexpr std::string_view kEnableSfxKey = "Sound.enableSFX";
+inline constexpr std::string_view kEnableBgmKey = "Sound.enableBGM";
+
 bool EnableSFX();
 void SetEnableSFX(bool on);
 bool EnableBGM();

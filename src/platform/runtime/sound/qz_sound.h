@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/sound_source.h"
+#include "engine/core/fields.h"
+
+namespace dawdle {
+
+/// The bubble shooter's clips, their sources and the music channels; game code plays them through QZSoundHelper.
+/// The resource is `QZSoundSettings: {audioClips: [pop, drop]}` in a resources/soundsets.yaml.
+class QZSound {
+public:
+    static constexpr std::string_view kExtension = "soundset";
+    static constexpr std::string_view themeSettingsAssetName = "QZSoundSettings";
+    static constexpr float kFadeSeconds = 0.5f;
+    /// Between one piece of music and the next.
+    static constexpr float kSilenceSeconds = 0.3f;
+
+    /// One clip and the sources that it plays on.
+    class ClipInfo {
+    public:
+        ClipInfo(Asset<SoundClip> clip, int max);
+
+        /// Makes sources until there is one at that place.
+        Ref<SoundSource> GetPlayer(int idx);
+        /// False when the clip is capped and all its sources are busy.
+        bool Play(float volume, bool loop, float pitch);
+        void Stop();
+        void SetVolume(float vol);
+        void SetPitch(float amount);
+        void SetMaxChannel(int max);
+        /// Whether a source has its volume up, even if it has played to its end.
+        bool IsPlaying() const;
+
+        Asset<SoundClip> clip;
+        std::vector<Ref<SoundSource>> sources;
+        int maxCnt = 0; ///< the most sources it may use; 0 or less is no limit
+    };
+
+    std::vector<Asset<SoundClip>> audioClips;
+    bool warnOnSkip = true; ///< whether an effect that is dropped for its cap is logged
+    FIELDS(audioClips, warnOnSkip);
+
+    static QZSound& Instance();
+    /// Makes the clips of `audioClips` playable.
+    void Initialize();
+    /// Null, after a failed assertion, for an unknown clip.
+    ClipInfo* FindClipInfoByName(std::string_view clipName);
+
+    void Play(std::string_view clipName, float volume, bool loop, float pitch);
+    void Stop(std::string_view clipName);
+    void StopAll();
+    bool IsPlaying(std::string_view clipName);
+    void SetMaxChannelForClip(std::string_view clipName, int maxChn);
+    void SetPitch(std::string_view clipName, float amount, bool useFade);
+    /// Of every clip that is not on a music channel.
+    void SetVolumeSFX(float volumeSFX);
+
+    /// Asking with a fade for the music that is already playing leaves it playing.
+    void PlayBGM(std::string_view clipName, float volume, int channel, bool loop, bool useFade);
+    void StopBGM(int channel, bool useFade, float fadeTime);
+    void StopBGMAll(bool useFade);
+    bool IsPlayingBGM(int channel) const;
+    void SetVolumeBGM(float volumeBGM);
+    /// Of channel 0, which must hold a clip.
+    float VolumeOfBGM();
+    void SetVolumeOfBGM(float volume) { SetVolumeBGM(volume); }
+
+private:
+    ClipInfo* ClipOn(int channel) const;
+
+    std::map<std::string, ClipInfo, std::less<>> clipDic; ///< never loses an entry, so pointers into it hold
+    std::vector<ClipInfo*> clipsForBGM;                   ///< by channel; null for an unused one
+};
+
+} // namespace dawdle
