@@ -12,7 +12,7 @@ class UiControl : public Component, public PressHandler, public HoverHandler {
 public:
     bool interactable = true;
     float pressedScale = 0.94f;  ///< 1 for no movement
-    float pressedShade = 0.92f;  ///< brightness of the object's Image under a finger
+    float pressedShade = 0.92f;  ///< brightness of its first Image under a finger
     float disabledAlpha = 0.45f; ///< of the whole branch, while `interactable` is off
 
     /// Enabled, interactable, and in no group that is switched off.

@@ -24,18 +24,20 @@ public:
     float match = 0;                ///< 0 keeps the reference width, 1 its height
     bool touchable = true;          ///< off lets the pointer through the whole canvas
 
-    ~Canvas() override;
-
     /// The enabled canvases, oldest first.
     static const std::vector<Canvas*>& Active();
 
     const Canvas& Root() const;
     /// The camera it is seen through; null for an overlay.
     Camera* ViewCamera() const;
+    /// The ray on which everything of this canvas that shows at a screen point lies.
+    Ray ScreenRay(Vec2 screenPoint) const;
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
     /// Sizes and places a root canvas for the screen or its camera.
     void Fit();
+    /// Enabled, under an enabled root, and with a camera that shows it if it needs one.
+    bool Showing() const;
 
     Bounds LocalBounds() const override;
     DrawPass Pass() const override;

@@ -12,9 +12,10 @@ public:
     float align = 0.5f;    ///< where the row lies: 0 left, 1 right
     bool fitWidth = false; ///< resizes the object's rectangle to the row
 
-    /// Canvases call this once a frame.
+    /// Happens late in every frame anyway.
     void Arrange();
     void OnCreate() override;
+    void OnLateFrame() override { Arrange(); }
 };
 
 } // namespace dawdle

@@ -31,6 +31,11 @@ public:
 protected:
     Rect Box() const;
     Paint MakePaint() const;
+    /// Fully transparent, or its picture is missing.
+    bool Invisible() const;
+
+private:
+    Ref<UiRect> box;
 };
 
 enum class ImageMode {
@@ -59,6 +64,9 @@ public:
 
 private:
     Rect DrawnRect() const;
+    void DrawWhole(DrawList& list, const Rect& rect) const;
+    void DrawStraightFill(DrawList& list, const Rect& rect) const;
+    void DrawRoundFill(DrawList& list, const Rect& rect) const;
     ImageMode ResolvedMode() const;
 };
 

@@ -35,6 +35,7 @@ private:
     void Type(std::string_view typed);
     bool Accepts(const std::string& current, char lead) const;
     void Show();
+    void EndEdit();
 
     bool editing = false;
     float blinkTime = 0;

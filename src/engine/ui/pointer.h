@@ -34,7 +34,7 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
 };
 
-/// Hears a press that is released over the same object.
+/// Hears a press that is released over the same object, unless a descendant heard that press or something else dragged.
 class ClickHandler {
 public:
     virtual ~ClickHandler() = default;
@@ -57,6 +57,8 @@ public:
     virtual ~DragHandler() = default;
     /// False leaves drags to the ancestors.
     virtual bool TakesDrags() const { return true; }
+    /// True keeps a press from the buttons inside: a tap on a flying list only stops it.
+    virtual bool CatchesPress() const { return false; }
     virtual void OnPotentialDrag(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     /// In each frame in which the finger moves.

@@ -30,6 +30,10 @@ public:
     void StopMovement();
     bool Dragging() const { return dragPointer.has_value(); }
 
+    /// How much of the content is in view, 0..1 on each axis.
+    Vec2 ShareInView() const;
+
+    bool CatchesPress() const override;
     void OnPotentialDrag(const PointerEvent& event) override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -58,6 +62,26 @@ private:
     Vec2 contentStart{0};
     Vec2 wheelLeft{0}; ///< of the wheel's glide
     std::optional<Vec2> lastPosition;
+};
+
+/// The track of a scroll area's handle, which shows how much is in view and where, and can be dragged.
+class Scrollbar : public Component, public PressHandler, public DragHandler {
+public:
+    Ref<ScrollArea> area;
+    Ref<UiRect> handle;    ///< a child; hidden while everything is in view
+    float minLength = 120; ///< of the handle
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerHold(const PointerEvent& event) override;
+    void OnLateFrame() override;
+
+private:
+    int Axis() const { return area->vertical ? 1 : 0; }
+    /// The handle's length, and a screen point's place, as shares of the track.
+    float HandleShare() const;
+    float ShareAt(Vec2 screenPoint) const;
+
+    float grip = 0; ///< from the handle's low end to the finger
 };
 
 } // namespace dawdle

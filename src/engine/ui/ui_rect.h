@@ -42,6 +42,8 @@ public:
     Vec2 AnchorMax() const;
     /// Keeps the anchored position.
     void SetAnchors(Vec2 min, Vec2 max);
+    /// The same along x (0) or y (1) alone.
+    void SetAnchorsAlong(int axis, float min, float max);
 
     /// Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
@@ -49,6 +51,8 @@ public:
     Rect ScreenRect() const;
     /// Where the screen point meets the rectangle's plane, through its canvas's camera. Empty when it never does.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
+    /// The same for a ray, which saves finding the camera.
+    std::optional<Vec2> RayToLocal(const Ray& ray) const;
     std::optional<Vec3> ScreenToWorld(Vec2 screenPoint) const;
     Vec2 WorldToScreen(Vec3 worldPoint) const;
     bool Contains(Vec2 screenPoint) const;
@@ -60,14 +64,22 @@ public:
     /// Moves the object as far as its anchor has moved.
     void FollowAnchor();
 
+    /// Lets every active rectangle follow its anchor.
+    static void FollowAllAnchors();
+
     void OnCreate() override;
+    void OnEnable() override;
     void OnParentChanged() override;
 
 private:
+    /// The nearest one above; objects without a rectangle only group.
     UiRect* ParentRect() const;
     Vec2 AnchorPoint() const;
+    Vec2 StretchedSize() const;
 
-    bool anchored = false; ///< it has been placed inside a parent rectangle
+    mutable Ref<UiRect> parentRect;
+    Ref<Object> placedIn; ///< the parent, once it has been placed inside a rectangle
+    bool listed = false;
 };
 
 /// The object's rectangle, added if it has none.

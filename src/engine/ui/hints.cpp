@@ -1,0 +1,100 @@
+#include "engine/ui/hints.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
+namespace dawdle {
+namespace {
+
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kTapSeconds = 1.1f; // one showing of the gesture
+constexpr float kStrokeSeconds = 2.1f;
+constexpr float kLandSeconds = 0.3f; // the finger comes down, and later lifts, in this time
+constexpr float kRestSeconds = 0.3f; // between showings
+constexpr float kRippleSeconds = 0.6f;
+constexpr Vec2 kLiftedOffset{14, -22};
+constexpr float kLiftedScale = 1.14f;
+constexpr float kTiltNoticed = 0.2f; // g away from rest
+constexpr float kShakeNoticed = 2;
+
+float Eased(float from, float to, float time) {
+    return SmoothStep(0, 1, InverseLerp(from, to, time));
+}
+
+void SetOpacity(Object& object, float alpha) {
+    object.GetOrAdd<CanvasGroup>()->alpha = alpha;
+}
+
+} // namespace
+
+void Hint::Show() {
+    object->SetActive(true);
+    OnEnable();
+}
+
+void Hint::OnEnable() {
+    age = 0;
+    dismissed = false;
+    SetOpacity(*object, 0);
+}
+
+void Hint::OnFrame() {
+    age += Time::RealDelta();
+    if (Followed()) Dismiss();
+    float& alpha = object->GetOrAdd<CanvasGroup>()->alpha;
+    alpha = MoveTowards(alpha, !dismissed && age >= delay ? 1.f : 0.f, Time::RealDelta() / kFadeSeconds);
+    Animate(std::max(age - delay, 0.f));
+    if (dismissed && alpha == 0) object->SetActive(false);
+}
+
+bool HintHand::Followed() const {
+    return Input::PointerPressed();
+}
+
+Vec2 HintHand::Origin() const {
+    if (!target) return at;
+    Vec2 onScreen = target->Position();
+    if (const Ref<UiRect> rect = target->GetInParents<UiRect>()) {
+        onScreen = rect->WorldToScreen(target->Position());
+    } else if (const Camera* camera = Camera::Main()) {
+        onScreen = camera->WorldToScreen(target->Position());
+    }
+    return at + RectOf(*object).ScreenToLocal(onScreen).value_or(Vec2(0));
+}
+
+void HintHand::Animate(float seconds) {
+    if (!hand || !ripple) return;
+    const float period = gesture == HintGesture::Tap ? kTapSeconds : kStrokeSeconds;
+    const float time = Repeat(seconds, period);
+    const float lifts = period - kRestSeconds - kLandSeconds;
+    const float lifted = 1 - Eased(0, kLandSeconds, time) + Eased(lifts, lifts + kLandSeconds, time);
+    const float progress = Eased(kLandSeconds, lifts, time);
+
+    Vec2 tip = Origin();
+    if (gesture == HintGesture::Drag) tip += move * progress;
+    if (gesture == HintGesture::Circle) tip += Rotated(move, -360 * progress);
+    hand->SetLocalXY(tip + kLiftedOffset * lifted);
+    hand->SetLocalScale(Vec3(Lerp(1.f, kLiftedScale, lifted)));
+    // A drag goes back to its start unseen.
+    const bool jumpsBack = gesture == HintGesture::Drag;
+    SetOpacity(*hand, jumpsBack ? Eased(0, kLandSeconds / 2, time) - Eased(period - kRestSeconds, period, time) : 1);
+
+    const float spread = Repeat(time - kLandSeconds, kRippleSeconds) / kRippleSeconds;
+    const bool rippling = time >= kLandSeconds && time - spread * kRippleSeconds < lifts - kFadeSeconds / 2;
+    ripple->SetLocalXY(tip);
+    ripple->SetLocalScale(Vec3(Lerp(0.35f, 1.f, std::sqrt(spread))));
+    SetOpacity(*ripple, rippling ? 1 - spread * spread : 0);
+}
+
+bool KeyHint::Followed() const {
+    const Vec3 reading = Input::Acceleration();
+    const bool shaken = Length(reading) > kShakeNoticed;
+    return keys == HintKeys::Shake ? shaken : !shaken && Distance(reading, kDown) > kTiltNoticed;
+}
+
+REGISTER_COMPONENT(Hint, delay, Dismiss, Show);
+REGISTER_DERIVED(HintHand, Hint, gesture, at, move, target, hand, ripple);
+REGISTER_DERIVED(KeyHint, Hint, keys);
+
+} // namespace dawdle

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace dawdle {
+
+/// What a finger touches, and where.
+struct Picked {
+    Ref<Object> object; ///< empty for nothing
+    Vec3 worldPosition{0};
+};
+
+/// The topmost touchable UI element under a screen point, or else the nearest collider of the highest camera.
+Picked PickAt(Vec2 screenPoint);
+
+} // namespace dawdle
