@@ -27,6 +27,10 @@ public:
     float gravityScale = 1;
     bool continuous = false; ///< never passes through thin things, at some cost
 
+    /// `mass`, kept above zero.
+    float SafeMass() const;
+    float GravityShare() const { return useGravity ? gravityScale : 0; }
+
     bool IsDynamic() const { return type == BodyType::Dynamic; }
     bool IsKinematic() const { return type == BodyType::Kinematic; }
     /// Switches between kinematic and dynamic.
@@ -39,6 +43,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
 protected:
     virtual Simulation& Home() const = 0;
@@ -58,6 +63,7 @@ protected:
 
 private:
     friend class Simulation;
+    friend struct Rig;
 
     /// Takes over whatever code did to the object's transform.
     void NoticeMoves();
@@ -65,14 +71,12 @@ private:
     void Show(float share);
     void RememberShown();
 
+    int serial = 0; ///< its number in the simulation; 0 while disabled
     RigidPose pose, previous, shown;
-    std::uint64_t shownVersion = 0;
-    bool simulated = false;
-    bool teleported = false;
+    std::uint32_t shownVersion = 0;
     bool lagging = false; ///< the object is not at `pose`
     bool asleep = false;
     bool roused = false;
-    BodyType steppedAs = BodyType::Dynamic;
     int plainPositionSteps = 0; ///< steps left without smoothing, because code is moving the object too
     int plainRotationSteps = 0;
     Vec3 centre{0};         ///< of mass, from the pose

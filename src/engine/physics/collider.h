@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/layers.h"
 #include "engine/core/math.h"
 #include "engine/physics/fingerprint.h"
 
@@ -13,6 +14,12 @@ class Simulation;
 
 /// A query's layer mask (one bit per layer) that lets everything through.
 inline constexpr std::uint32_t kEveryLayer = ~0u;
+/// The layers that a query sees, given as a `LayerMask` or as its bits.
+struct QueryLayers : LayerMask {
+    QueryLayers(LayerMask mask) : LayerMask(mask) {}
+    QueryLayers(std::uint32_t bits) : LayerMask{bits} {}
+};
+
 /// A ray length that reaches everything.
 inline constexpr float kEndlessRay = 1e9f;
 
@@ -28,6 +35,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    void OnParentChanged() override;
 
 protected:
     /// The corners of an upright box.
@@ -47,6 +56,7 @@ protected:
 private:
     friend class Simulation;
 
+    int serial = 0; ///< its number in the simulation, new each time it is enabled
     mutable Extent extent;
     mutable Fingerprint placed;
 };

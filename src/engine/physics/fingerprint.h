@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <span>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -22,10 +24,11 @@ public:
 private:
     template <class T>
     void Add(const T& value) {
-        static_assert(std::is_trivially_copyable_v<T>);
-        for (const std::byte byte : std::as_bytes(std::span(&value, 1))) {
-            hash = (hash ^ static_cast<std::uint64_t>(byte)) * kPrime;
-        }
+        static_assert(std::is_trivially_destructible_v<T> && std::is_standard_layout_v<T>);
+        // A word at a time, since every collider is hashed in every step and query.
+        std::array<std::uint32_t, (sizeof(T) + 3) / 4> words{};
+        std::memcpy(words.data(), static_cast<const void*>(&value), sizeof(T));
+        for (const std::uint32_t word : words) hash = std::rotl((hash ^ word) * kPrime, 29);
     }
 
     template <class T>
@@ -33,7 +36,7 @@ private:
         for (const T& value : values) Add(value);
     }
 
-    static constexpr std::uint64_t kPrime = 0x100000001b3; // FNV-1a
+    static constexpr std::uint64_t kPrime = 0x100000001b3;
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 

@@ -2,10 +2,11 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/body.h"
+#include "engine/physics/fingerprint.h"
 
 namespace dawdle {
 
-class Body;
 class Simulation;
 
 /// What 2D and 3D joints share: a tie from the body on the same object to another body or to the world.
@@ -19,7 +20,7 @@ public:
 protected:
     /// The two ends. Each anchor is in its object's space, or in the world where there is no other body.
     struct Ends {
-        Body* other = nullptr;
+        Ref<Body> other; ///< a joint whose other body has gone holds nothing
         Vec3 anchor{0};
         Vec3 otherAnchor{0};
         bool autoAnchor = false; ///< the other anchor is wherever the first one is when the joint is made
@@ -27,9 +28,15 @@ protected:
 
     virtual Simulation& Home() const = 0;
     virtual Ends Tied() const = 0;
+    /// Changes whenever a field that tunes the joint does.
+    virtual Fingerprint SettingsPrint() const = 0;
+    /// Told how far apart the anchors are when the joint is made.
+    virtual void Measure(Vec3 /*span*/) {}
 
 private:
     friend class Simulation;
+
+    int serial = 0; ///< its number in the simulation
 };
 
 } // namespace dawdle

@@ -22,4 +22,16 @@ struct RigidMotion {
     bool operator==(const RigidMotion&) const = default;
 };
 
+/// The turn from one rotation to another, as an axis times radians.
+inline Vec3 TurnBetween(Quat from, Quat to) {
+    Quat turn = to * glm::conjugate(from);
+    if (turn.w < 0) turn = -turn;
+    const Vec3 axis{turn.x, turn.y, turn.z};
+    return Normalized(axis) * 2.f * std::atan2(Length(axis), turn.w);
+}
+
+inline bool IsFinite(Vec3 vector) {
+    return std::isfinite(vector.x + vector.y + vector.z);
+}
+
 } // namespace dawdle

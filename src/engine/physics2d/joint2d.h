@@ -32,6 +32,9 @@ public:
 
 private:
     Ends Tied() const override;
+    Fingerprint SettingsPrint() const override {
+        return Fingerprint::Of(useMotor, motorSpeed, maxMotorTorque, useLimits, minAngle, maxAngle);
+    }
 };
 
 /// A rod, or a rope, between two anchors.
@@ -40,6 +43,10 @@ public:
     bool autoDistance = true; ///< measures `distance` when the joint is made
     float distance = 1;
     bool rope = false; ///< lets the anchors come closer
+
+private:
+    Fingerprint SettingsPrint() const override { return Fingerprint::Of(distance, rope); }
+    void Measure(Vec3 span) override;
 };
 
 /// A spring between two anchors.
@@ -49,6 +56,10 @@ public:
     float distance = 1;       ///< at rest
     float frequency = 1;      ///< swings a second; 0 is rigid
     float dampingRatio = 0;   ///< 1 just stops it swinging
+
+private:
+    Fingerprint SettingsPrint() const override { return Fingerprint::Of(distance, frequency, dampingRatio); }
+    void Measure(Vec3 span) override;
 };
 
 } // namespace dawdle

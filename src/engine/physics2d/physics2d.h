@@ -18,33 +18,32 @@ struct Hit2D {
     float distance = 0;
 };
 
-/// The 2D world. Queries see enabled colliders, triggers too, where they are now; `layers` has a bit per layer.
+/// The 2D world. Queries see enabled colliders, triggers too, where they are now.
 namespace Physics2D {
 
-inline const Vec2 kDefaultGravity{0, -9.81f};
+inline constexpr Vec2 kDefaultGravity{0, -9.81f};
 
 /// In world units a second squared.
 Vec2 Gravity();
 void SetGravity(Vec2 gravity);
 
 /// The collider at a point; of several, the one with the lowest z.
-Ref<Collider2D> OverlapPoint(Vec2 point, std::uint32_t layers = kEveryLayer);
+Ref<Collider2D> OverlapPoint(Vec2 point, QueryLayers layers = kEveryLayer);
 /// Lowest z first.
-std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 point, std::uint32_t layers = kEveryLayer);
-Ref<Collider2D> OverlapCircle(Vec2 centre, float radius, std::uint32_t layers = kEveryLayer);
-std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2 centre, float radius, std::uint32_t layers = kEveryLayer);
+std::vector<Ref<Collider2D>> OverlapPointAll(Vec2 point, QueryLayers layers = kEveryLayer);
+Ref<Collider2D> OverlapCircle(Vec2 centre, float radius, QueryLayers layers = kEveryLayer);
+std::vector<Ref<Collider2D>> OverlapCircleAll(Vec2 centre, float radius, QueryLayers layers = kEveryLayer);
 
 /// A ray in the plane. One that starts inside a collider hits it at distance 0, even with no direction.
-std::optional<Hit2D> Raycast(Vec2 origin, Vec2 direction, float length = kEndlessRay,
-                             std::uint32_t layers = kEveryLayer);
+std::optional<Hit2D> Raycast(Vec2 origin, Vec2 direction, float length = kEndlessRay, QueryLayers layers = kEveryLayer);
 /// Nearest first.
 std::vector<Hit2D> RaycastAll(Vec2 origin, Vec2 direction, float length = kEndlessRay,
-                              std::uint32_t layers = kEveryLayer);
+                              QueryLayers layers = kEveryLayer);
 
 /// A ray through space, such as a camera's, against each collider at its object's z.
-std::optional<Hit2D> Pick(const Ray& ray, float length = kEndlessRay, std::uint32_t layers = kEveryLayer);
+std::optional<Hit2D> Pick(const Ray& ray, float length = kEndlessRay, QueryLayers layers = kEveryLayer);
 /// Nearest first.
-std::vector<Hit2D> PickAll(const Ray& ray, float length = kEndlessRay, std::uint32_t layers = kEveryLayer);
+std::vector<Hit2D> PickAll(const Ray& ray, float length = kEndlessRay, QueryLayers layers = kEveryLayer);
 
 } // namespace Physics2D
 
@@ -54,13 +53,13 @@ public:
     /// About the size of a typical body: 100 suits a game laid out in pixels. It only tunes the solver;
     /// velocities, forces and gravity are in world units whatever it is.
     float unitsPerMetre = 1;
-    std::optional<Vec2> gravity; ///< replaces the world's, which comes back afterwards
+    std::optional<Vec2> gravity; ///< replaces the world's; with or without it, the old one comes back afterwards
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    std::optional<Vec2> gravityBefore;
+    Vec2 gravityBefore{0};
 };
 
 /// Pushes every dynamic body that overlaps the colliders (usually triggers) on its object.

@@ -38,7 +38,7 @@ public:
 
 private:
     Simulation& Home() const override;
-    RigidMotion Motion() const override { return {velocity, angularVelocity}; }
+    RigidMotion Motion() const override;
     void SetMotion(const RigidMotion& motion) override;
 };
 

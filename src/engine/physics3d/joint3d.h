@@ -21,7 +21,7 @@ private:
 /// An axle. Angles are this body's about `axis`, in degrees, from how it stood when the joint was made.
 class HingeJoint3D : public Joint3D {
 public:
-    Vec3 axis{0, 0, 1}; ///< in this object's space; read when the joint is made
+    Vec3 axis{0, 0, 1}; ///< in this object's space
     bool useLimits = false;
     float minAngle = 0;
     float maxAngle = 0;
@@ -30,6 +30,12 @@ public:
     float maxMotorTorque = 10000;
     float spring = 0; ///< torque per radian back to angle 0
     float damper = 0; ///< torque per radian a second
+
+private:
+    Fingerprint SettingsPrint() const override {
+        return Fingerprint::Of(axis, useLimits, minAngle, maxAngle, useMotor, motorSpeed, maxMotorTorque, spring,
+                               damper);
+    }
 };
 
 /// A spring that acts while the anchors are closer than `minDistance` or further apart than `maxDistance`.
@@ -39,6 +45,9 @@ public:
     float damper = 0.2f; ///< force per unit of speed
     float minDistance = 0;
     float maxDistance = 0;
+
+private:
+    Fingerprint SettingsPrint() const override { return Fingerprint::Of(spring, damper, minDistance, maxDistance); }
 };
 
 } // namespace dawdle
