@@ -72,14 +72,18 @@ void UiControl::ShowDepth() {
     if (const Ref<UiRect> rect = object->Get<UiRect>()) rect->pressScale = scale;
 }
 
+void UiControl::PlaySound() const {
+    // Not on the control itself, which the click may well destroy.
+    if (sound) AppHost().object->GetOrAdd<SoundSource>()->PlayOnce(sound);
+}
+
 void Button::Click() {
     if (!Usable()) return;
-    // Not on the button itself, which the click may well destroy.
-    if (sound) AppHost().object->GetOrAdd<SoundSource>()->PlayOnce(sound);
+    PlaySound();
     onClick.Raise();
 }
 
-REGISTER_COMPONENT(UiControl, interactable, pressedScale, pressedShade, disabledAlpha);
-REGISTER_DERIVED(Button, UiControl, onClick, sound, Click);
+REGISTER_COMPONENT(UiControl, interactable, pressedScale, pressedShade, disabledAlpha, sound);
+REGISTER_DERIVED(Button, UiControl, onClick, Click);
 
 } // namespace dawdle

@@ -14,6 +14,7 @@ public:
     float pressedScale = 0.94f;  ///< 1 for no movement
     float pressedShade = 0.92f;  ///< brightness of its first Image under a finger
     float disabledAlpha = 0.45f; ///< of the whole branch, while `interactable` is off
+    Asset<SoundClip> sound;      ///< of a tap on a button or toggle; optional
 
     /// Enabled, interactable, and in no group that is switched off.
     bool Usable() const;
@@ -25,6 +26,9 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
     void OnFrame() override;
     void OnDisable() override;
+
+protected:
+    void PlaySound() const;
 
 private:
     void ShowDepth();
@@ -41,7 +45,6 @@ private:
 class Button : public UiControl, public ClickHandler {
 public:
     Event<> onClick;
-    Asset<SoundClip> sound; ///< optional
 
     /// Acts as a tap would.
     void Click();

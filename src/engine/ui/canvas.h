@@ -44,6 +44,8 @@ public:
     void Draw(DrawList& list) override;
     void OnCreate() override;
     void OnEnable() override;
+    /// Its camera may have come after it in the template.
+    void OnStart() override { Fit(); }
     void OnDisable() override;
 
 private:

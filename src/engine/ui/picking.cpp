@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "engine/input/input.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/ui/element.h"
 #include "engine/ui/pointer.h"
 
@@ -56,11 +58,29 @@ void CollectHits(Object& object, const UiElement& element, const Ray& ray, std::
     if (point && (byRect || element.graphic->Solid(*point))) hits.push_back(&object);
 }
 
+Picked PickCollider(const Camera& camera, Vec2 screenPoint) {
+    const Ray ray = camera.ScreenRay(screenPoint);
+    const std::uint32_t layers = camera.cullingMask.bits;
+    const std::optional<Hit2D> flat = Physics2D::Pick(ray, camera.farClip, layers);
+    const std::optional<Hit3D> solid = Physics3D::Raycast(ray, camera.farClip, layers);
+    if (flat && (!solid || flat->distance <= solid->distance)) {
+        return {flat->collider->object, {flat->point, flat->collider->object->Position().z}};
+    }
+    return solid ? Picked{solid->collider->object, solid->point} : Picked{};
+}
+
 } // namespace
 
 Picked PickAt(Vec2 screenPoint) {
     if (Object* element = Ui::TopHitAt(screenPoint)) {
         return {element, RectOf(*element).ScreenToWorld(screenPoint).value_or(kZero)};
+    }
+    const std::vector<Camera*> cameras = Camera::All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        if (!LooksAt(**camera, screenPoint)) continue;
+        const Picked picked = PickCollider(**camera, screenPoint);
+        // A camera that wipes the picture hides whatever the lower ones see.
+        if (picked.object || (*camera)->clear == CameraClear::Color) return picked;
     }
     return {};
 }

@@ -24,7 +24,9 @@ void Toggle::SetOn(bool on) {
 
 void Toggle::OnPointerClick(const PointerEvent&) {
     const bool mustStayOn = isOn && group && !group->allowNone;
-    if (Usable() && !mustStayOn) SetOn(!isOn);
+    if (!Usable() || mustStayOn) return;
+    PlaySound();
+    SetOn(!isOn);
 }
 
 void Toggle::OnEnable() {
