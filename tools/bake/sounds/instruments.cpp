@@ -34,7 +34,7 @@ Samples Piano(double pitch, double held, Dice& dice) {
     constexpr double kStiffness = 0.0003, kHammerPlace = 0.12, kFeltCutoff = 1900;
     const double decay = DecayAt(pitch, 4.5);
     Samples out;
-    for (int n = 1; n <= 18 && n * pitch < 9000; ++n) {
+    for (int n = 1; n <= 28 && n * pitch < 9000; ++n) {
         const double partial = pitch * n * std::sqrt(1 + kStiffness * (n * n - 1));
         const double struck = std::abs(std::sin(std::numbers::pi * n * kHammerPlace)) / std::pow(n, 1.35);
         const double gain = struck / (1 + std::pow(partial / (kFeltCutoff + pitch), 2)),

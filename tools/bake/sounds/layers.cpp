@@ -44,7 +44,7 @@ Samples Joined(Samples samples, double loop) {
 }
 
 void ApplyEnvelope(Samples& samples, Recipe& recipe) {
-    if (!recipe.lasting && recipe.Find("length")) {
+    if (recipe.Find("length") && !recipe.lasting) {
         const double length = recipe.Seconds("length", 0);
         samples.resize(std::min(samples.size(), SampleCount(length)));
         FadeOut(samples, length / 4);
@@ -88,8 +88,15 @@ Samples RenderOnce(Recipe& recipe) {
     const double speed = recipe.Number("speed", 1, 0.1, 10), loop = recipe.setting.loop;
     // The loop must have its length after the change of speed.
     recipe.setting.loop = loop * speed;
+    recipe.lasting = recipe.fillsLoop = false;
     Samples samples = layers ? MixLayers(recipe, *layers) : recipe.Choice("is", "", Blocks::All())(recipe);
-    if (layers && loop > 0 && Duration(samples) > loop * speed) samples = Wrapped(samples, loop * speed);
+    if (layers && loop > 0 && samples.size() >= SampleCount(loop * speed)) {
+        // With an overlap of its own, the mix can be shaped and filtered like any lasting sound.
+        samples = Wrapped(samples, loop * speed);
+        const Samples start(samples.begin(), samples.begin() + SampleCount(LoopOverlap(loop * speed)));
+        samples.insert(samples.end(), start.begin(), start.end());
+        recipe.lasting = recipe.fillsLoop = true;
+    }
     ApplyEnvelope(samples, recipe);
     ApplyColour(samples, recipe);
     if (recipe.fillsLoop) samples = Joined(std::move(samples), loop * speed);

@@ -3,17 +3,14 @@
 #include <fmt/format.h>
 
 #include "bake/baker.h"
+#include "bake/expand.h"
 #include "bake/sounds/master.h"
+#include "engine/content/store.h"
 
 namespace dawdle::bake::sound {
 namespace {
 
 constexpr std::string_view kSuffix = "sounds.yaml";
-
-std::string FolderOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return std::string(slash == std::string_view::npos ? "" : path.substr(0, slash));
-}
 
 /// The recipes that one file can build on.
 class Cookbook {
@@ -45,21 +42,18 @@ public:
 private:
     /// Looks from the folder of the file that asks upwards, then in common/.
     const Value& Find(const Value& like) {
-        const std::string path = like.AsText(), subfolder = FolderOf(path), name = path.substr(path.rfind('/') + 1);
-        std::vector<std::string> folders{FolderOf(like.File().empty() ? job.Path() : like.File())};
-        while (!folders.back().empty()) folders.push_back(FolderOf(folders.back()));
-        folders.emplace_back("common");
-
-        for (std::string folder : folders) {
-            folder += (folder.empty() || subfolder.empty() ? "" : "/") + subfolder;
-            if (const Value* found = FindIn(folder, name)) return *found;
+        const std::string path = like.AsText(), name = path.substr(path.rfind('/') + 1);
+        for (const std::string& place : Content::PlacesToLook(path, Content::FolderOf(like.File()))) {
+            if (const Value* found = FindIn(std::string(Content::FolderOf(place)), name)) return *found;
         }
         throw ContentError(like, fmt::format("there is no other sound called '{}'", path));
     }
 
     const Value* FindIn(const std::string& folder, const std::string& name) {
-        for (const std::string& file : job.List(folder, kSuffix)) {
-            if (!files.contains(file)) files[file] = job.ReadYaml(file);
+        std::vector<std::string> candidates = job.List(folder, kSuffix);
+        if (folder == job.Folder()) candidates.insert(candidates.begin(), job.Path());
+        for (const std::string& file : candidates) {
+            if (!files.contains(file)) files[file] = ExpandDocument(job.ReadYaml(file));
             const Value* found = files[file].Find(name);
             // Passing over the recipes under way lets a game's `tap` be like the common one, and ends any circle.
             if (found && std::ranges::find(underway, found) == underway.end()) return found;
@@ -75,7 +69,7 @@ private:
 void BakeSounds(BakeJob& job) {
     Cookbook cookbook(job);
     for (const auto& [name, written] : cookbook.Own().Entries()) {
-        if (name == "params" || name.starts_with('_')) continue;
+        if (name.starts_with('_')) continue;
         const Value recipe = cookbook.Resolved(written);
         for (const SoundClip& clip : MakeClips(name, recipe)) {
             job.Emit(clip.name, SoundClip::kExtension, clip.ToWav());

@@ -28,8 +28,8 @@ Samples Shaker(Recipe& recipe) {
         {"maraca", 0}, {"cabasa", 1},    {"sekere", 2}, {"tambourine", 3}, {"sleighbells", 4},
         {"bamboo", 5}, {"sandpaper", 6}, {"can", 7},    {"sticks", 8},     {"snow", 9},
         {"rocks", 10}, {"pebbles", 11},  {"mug", 12},   {"coins", 16}};
-    constexpr int kShakeEnergyControl = 2;
-    constexpr double kRingOut = 1.5;
+    constexpr int kShakeEnergyControl = 2, kPushEvery = 44;
+    constexpr double kStroke = 0.07, kRingOut = 1.5;
     const int kind = recipe.Choice("kind", "maraca", kKinds);
     const double length = recipe.Length(0.1);
     const std::size_t between = SampleCount(1 / recipe.Fitted(recipe.Number("rate", 6, 0.1, 200)));
@@ -39,7 +39,11 @@ Samples Shaker(Recipe& recipe) {
     SeedStk(recipe.dice);
     Samples out(SampleCount(length + kRingOut));
     for (std::size_t i = 0; i < out.size(); ++i) {
-        if (i % between == 0 && i < SampleCount(length)) model.controlChange(kShakeEnergyControl, 128);
+        // A hand does not strike: it pours the energy in over a short stroke.
+        const double stroke = (i % between) / std::min(kStroke * kRate, between / 2.0);
+        if (i % kPushEvery == 0 && stroke < 1 && i < SampleCount(length)) {
+            model.controlChange(kShakeEnergyControl, 64 * std::sin(std::numbers::pi * stroke));
+        }
         out[i] = model.tick();
     }
     FadeOut(out, kRingOut / 2);

@@ -32,7 +32,9 @@ Samples Crackle(double length, const Sweep& rate, double pitch, double q, double
 }
 
 Samples Air(double length, const Sweep& pitch, double q, Dice& dice) {
-    return Levelled(Filtered(PinkNoise(length, dice), Filter::Band, pitch, q));
+    Samples air = Filtered(PinkNoise(length, dice), Filter::Band, pitch, q);
+    FadeOut(air, std::min(0.03, length / 8));
+    return Levelled(std::move(air));
 }
 
 Samples Rustle(Recipe& recipe) {
