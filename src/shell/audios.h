@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/sound_source.h"
+#include "shell/tool.h"
+
+namespace dawdle {
+
+/// The mini-games' sound player: a pool of sources, the menu's click and a few shared clips.
+class MyAudios : public Component {
+public:
+    std::vector<Ref<SoundSource>> audioSources; ///< one without a clip is free; some games drive the first themselves
+    Ref<SoundSource> btnAudioSource;
+    Asset<SoundClip> paiShouSussClip, paiShouSussClipShort; ///< applause
+    Asset<SoundClip> hoNoFailClip;
+    Asset<SoundClip> GameBtnCommonSoundClip_1;
+    Asset<SoundClip> daoJiShiClip; ///< a countdown's tick
+
+    /// The box's player. Where no box has started, as in a test of one game, a bare one.
+    static Ref<MyAudios> Instance();
+
+    /// Takes the first free source; with none free the sound is dropped.
+    void PlaySound(const Asset<SoundClip>& clip, bool isloop = false, float volume = 1, float pitch = 1);
+    void PlayPaiShouSussSound() { PlaySound(paiShouSussClip); }
+    void PlayPaiShouSussSoundShort() { PlaySound(paiShouSussClipShort); }
+    void PlayOhNoFail() { PlaySound(hoNoFailClip); }
+    void PlayGameBtnCommonSound_1() { PlaySound(GameBtnCommonSoundClip_1); }
+    void PlayCommonDaoJiShi(float volume) { PlaySound(daoJiShiClip, false, volume); }
+    void PlayBtnSound();
+    void PlayGameBtnCommonSound_SquicGame() { PlayBtnSound(); }
+    /// Silences and frees the pool.
+    void Reset();
+
+private:
+    static inline Ref<MyAudios> instance;
+    TweenList allTweens; ///< the timers that free the sources
+};
+
+} // namespace dawdle

@@ -1,0 +1,96 @@
+#include "shell/menu_grid.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/resources.h"
+#include "publisher/utils.h"
+#include "shell/game_manager.h"
+#include "shell/tool.h"
+
+namespace dawdle {
+namespace {
+
+constexpr int kHidden = -1;
+constexpr float kPageWidth = 1064;
+/// An index from the publisher counts only if it knows this game; older ones do not.
+constexpr std::string_view kRequiredName = "木头人";
+
+float OnLine(std::array<float, 2> line, int x) {
+    return line[0] * x + line[1];
+}
+
+} // namespace
+
+MenuGrid::Index MenuGrid::Overlaid(Index index, const NqJson& given) {
+    for (const auto& [name, value] : given.items()) {
+        if (const auto position = IntOf(&value)) {
+            index[name] = *position;
+        } else {
+            Log::Warning("The game index has no whole number for {}", name);
+        }
+    }
+    return index;
+}
+
+void MenuGrid::LayOut() {
+    const Index local = Overlaid({}, ParseNqJson(Resources::Text("jieYaGameIndex").value_or("")));
+    Sort(local);
+    if (!NqUtils::openAd) return;
+    NqUtils::registerServerInitEvent(this, [this, local] {
+        const NqJson& remote = NqUtils::getConfigJsonArryValue("jieYaGameIndexNew");
+        if (MemberOf(&remote, kRequiredName)) Sort(Overlaid(local, remote));
+    });
+}
+
+void MenuGrid::Sort(const Index& index) {
+    std::multimap<int, Ref<Object>> ordered; // equal positions keep their order
+    int listed = 0;
+    for (const auto& tile : alllSmallGameIcons) {
+        const auto entry = index.find(MyGameManager::GetRealGameName(tile->object->name));
+        const int position = entry == index.end() ? listed : entry->second;
+        ++listed;
+        if (position != kHidden && tile->Prepare()) {
+            ordered.emplace(position, tile->object);
+        } else {
+            tile->object->SetActive(false);
+        }
+    }
+
+    shown.clear();
+    for (const auto& [position, tile] : ordered) {
+        Place(tile, static_cast<int>(shown.size()));
+        shown.push_back(tile->name);
+    }
+    const int count = static_cast<int>(shown.size());
+    if (count % 2 == 1) {
+        Place(jingQingQiDai, count);
+    } else {
+        jingQingQiDai->SetActive(false);
+    }
+    SizeFor((count + 1) / 2);
+}
+
+void MenuGrid::Place(Ref<Object> tile, int slotNumber) {
+    const auto slot = alllSmallGameIconHands.at(slotNumber / 2)->Find(slotNumber % 2 == 0 ? "sum/l" : "sum/r");
+    tile->SetParent(slot->Parent(), Keep::Local);
+    tile->SetLocalPosition(slot->LocalPosition());
+    tile->SetActive(true);
+}
+
+void MenuGrid::SizeFor(int rows) {
+    int number = 0;
+    for (const auto& row : alllSmallGameIconHands) row->SetActive(++number <= rows);
+    scriewContent->SetSize({kPageWidth, OnLine(MyTool::GetFun_kxb(12, 7173, 26, 14462), rows)});
+    scrollViewContentMaxYObj->SetLocalY(OnLine(MyTool::GetFun_kxb(17, 7688, 27, 12894.45f), rows));
+}
+
+void GapCloser::OnStart() {
+    if (entry->ActiveSelf()) return;
+    for (const auto& each : followers) each->SetLocalY(each->LocalPosition().y + height);
+}
+
+REGISTER_COMPONENT(MenuGrid, scriewContent, alllSmallGameIconHands, alllSmallGameIcons, jingQingQiDai,
+                   scrollViewContentMaxYObj, shown);
+REGISTER_COMPONENT(GapCloser, entry, followers, height);
+
+} // namespace dawdle

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui_rect.h"
+#include "publisher/json.h"
+#include "shell/menu_tile.h"
+
+namespace dawdle {
+
+/// Puts the main menu's tiles into its rows, two by two, in the order of the game index.
+class MenuGrid : public Component {
+public:
+    Ref<UiRect> scriewContent;                       ///< the page that scrolls
+    std::vector<Ref<Object>> alllSmallGameIconHands; ///< the rows, each with the slots "sum/l" and "sum/r"
+    std::vector<Ref<MenuTile>> alllSmallGameIcons;
+    Ref<Object> jingQingQiDai;            ///< the coming-soon tile, which fills an odd last row
+    Ref<Object> scrollViewContentMaxYObj; ///< marks where the page is when scrolled to its end
+
+    /// By the built-in index, and again by the publisher's when that arrives.
+    void LayOut();
+    /// The button keys on show, in their order.
+    std::vector<std::string> shown;
+
+private:
+    /// From display name to position; -1 hides.
+    using Index = std::map<std::string, int>;
+
+    /// Lays the whole numbers of `given` over `index`.
+    static Index Overlaid(Index index, const NqJson& given);
+    void Sort(const Index& index);
+    void Place(Ref<Object> tile, int slotNumber);
+    void SizeFor(int rows);
+};
+
+/// Moves some objects up over another, if that one starts hidden.
+class GapCloser : public Component {
+public:
+    Ref<Object> entry;
+    std::vector<Ref<Object>> followers;
+    float height = 0;
+
+    void OnStart() override;
+};
+
+} // namespace dawdle

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace dawdle {
+
+/// The phone's motor, whatever the player's switch says: games call `MyGameManager::Vibrate`.
+struct Vibration {
+    static void Vibrate(int milliseconds);
+    static void Test();
+};
+
+} // namespace dawdle
