@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "bake/sounds/layers.h"
 
@@ -32,8 +33,7 @@ Samples WithoutOffset(Samples samples) {
 
 /// Drops the tail that is too faint to hear, and brings both ends to zero.
 Samples Trimmed(Samples samples) {
-    const double faint = Peak(samples) * FromDecibels(-54);
-    while (!samples.empty() && std::abs(samples.back()) < faint) samples.pop_back();
+    DropFaintTail(samples);
     samples.resize(samples.size() + SampleCount(0.005));
     FadeIn(samples, 0.0002);
     FadeOut(samples, std::min(0.03, Duration(samples) / 4));
@@ -49,17 +49,35 @@ Samples StartedAtZero(Samples samples) {
     return samples;
 }
 
-/// A short click is mostly peak: its tips are rounded off a little, and beyond that it stays softer than the rest.
-Samples Limited(Samples samples, double loudness) {
-    constexpr double kMostOvershoot = 1.5, kKnee = 0.7;
-    const double ceiling = FromDecibels(kPeakCeiling), knee = ceiling * kKnee;
-    const double gain = std::min(FromDecibels(loudness) / Loudness(samples), ceiling * kMostOvershoot / Peak(samples));
+/// Rounds off the tips of a click, which is mostly peak. Anything that stays loud for longer would buzz, and is left.
+Samples Limited(Samples samples, double ceiling) {
+    constexpr double kMostOvershoot = 1.5, kKnee = 0.7, kLongestTips = 0.005;
+    if (Peak(samples) <= ceiling) return samples;
+    const double knee = ceiling * kKnee, gain = std::min(1.0, ceiling * kMostOvershoot / Peak(samples));
+    const auto tips = std::ranges::count_if(samples, [&](float sample) { return std::abs(sample) * gain > knee; });
+    if (tips > kLongestTips * kRate) return samples;
     for (float& sample : samples) {
         const double size = std::abs(sample) * gain;
         const double held = size < knee ? size : knee + (ceiling - knee) * std::tanh((size - knee) / (ceiling - knee));
         sample = std::copysign(held, sample);
     }
     return samples;
+}
+
+/// Takes out the offset that trimming and limiting have left, without moving the ends.
+Samples Centred(Samples samples) {
+    const double mean = std::accumulate(samples.begin(), samples.end(), 0.0) / samples.size();
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] -= mean * (1 - std::cos(kTurn * i / (samples.size() - 1)));
+    }
+    return samples;
+}
+
+/// As near to the loudness as the peaks allow.
+Samples Mastered(Samples samples, double loudness) {
+    const double ceiling = FromDecibels(kPeakCeiling);
+    samples = Centred(Limited(Scaled(Levelled(std::move(samples)), FromDecibels(loudness)), ceiling));
+    return Scaled(samples, std::min(1.0, ceiling / Peak(samples)));
 }
 
 SoundClip MakeClip(std::string name, Recipe& recipe) {
@@ -72,7 +90,7 @@ SoundClip MakeClip(std::string name, Recipe& recipe) {
     samples = loop > 0 ? StartedAtZero(Wrapped(samples, loop)) : Trimmed(std::move(samples));
 
     SoundClip clip{.name = std::move(name), .seamless = loop > 0};
-    for (const float sample : Limited(std::move(samples), loudness)) {
+    for (const float sample : Mastered(std::move(samples), loudness)) {
         clip.samples.push_back(static_cast<std::int16_t>(std::lrint(sample * INT16_MAX)));
     }
     return clip;

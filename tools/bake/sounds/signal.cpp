@@ -197,6 +197,11 @@ void FadeOut(Samples& samples, double seconds) {
     for (std::size_t i = 0; i < count; ++i) samples[samples.size() - 1 - i] *= Smooth(static_cast<double>(i) / count);
 }
 
+void DropFaintTail(Samples& samples) {
+    const double faint = Peak(samples) * FromDecibels(-54);
+    while (!samples.empty() && std::abs(samples.back()) < faint) samples.pop_back();
+}
+
 Samples Resampled(const Samples& samples, double speed) {
     const Samples source = speed > 1 ? Filtered(samples, Filter::Low, kHighestPitch / speed) : samples;
     const auto at = [&](std::size_t index) { return index < source.size() ? source[index] : 0.f; };

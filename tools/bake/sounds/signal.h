@@ -99,6 +99,7 @@ Samples FullScale(Samples samples);
 void Shape(Samples& samples, const Sweep& envelope);
 void FadeIn(Samples& samples, double seconds);
 void FadeOut(Samples& samples, double seconds);
+void DropFaintTail(Samples& samples);
 /// Played faster or slower, as on a tape.
 Samples Resampled(const Samples& samples, double speed);
 

@@ -47,6 +47,7 @@ Samples Shaker(Recipe& recipe) {
         out[i] = model.tick();
     }
     FadeOut(out, kRingOut / 2);
+    DropFaintTail(out);
     return out;
 }
 
