@@ -25,7 +25,7 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     float gravityScale = 1;
-    bool continuous = false; ///< never passes through thin things, at some cost
+    bool continuous = false; ///< never passes through other dynamic bodies either, at some cost
 
     /// `mass`, kept above zero.
     float SafeMass() const;
@@ -63,7 +63,7 @@ protected:
 
 private:
     friend class Simulation;
-    friend struct Rig;
+    friend struct PhysicsRig;
 
     /// Takes over whatever code did to the object's transform.
     void NoticeMoves();

@@ -12,7 +12,7 @@ RigidMotion MotionBetween(const RigidPose& from, const RigidPose& to) {
 
 } // namespace
 
-void Rig::BeginStep(Vec3 gravity) {
+void PhysicsRig::BeginStep(Vec3 gravity) {
     const RigidPose before = pose;
     const RigidPose now = body ? body->pose : RigidPose{object->Position(), object->Rotation()};
     const bool moved = now != before && IsFinite(now.ToWorld(kOne));
@@ -25,7 +25,7 @@ void Rig::BeginStep(Vec3 gravity) {
     apparent = moved && stepped && !IsDynamic() && motion == RigidMotion() ? MotionBetween(before, pose) : motion;
 }
 
-void Rig::ReadBody(Vec3 gravity) {
+void PhysicsRig::ReadBody(Vec3 gravity) {
     if (std::exchange(type, body->type) != type) reshaped = true;
     mobile |= type != BodyType::Static;
 
@@ -61,7 +61,7 @@ void Rig::ReadBody(Vec3 gravity) {
     }
 }
 
-void Rig::EndStep() {
+void PhysicsRig::EndStep() {
     reshaped = teleported = roused = false;
     stepped = true;
     if (!body) return;

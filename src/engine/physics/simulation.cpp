@@ -48,7 +48,7 @@ Simulation::Simulation(Vec3 gravity) : gravity(gravity) {
 
 void Simulation::Add(Body& body) {
     body.serial = ++lastSerial;
-    Rig& rig = rigs[body.serial];
+    PhysicsRig& rig = rigs[body.serial];
     rig.object = body.object.get();
     rig.body = &body;
     bodyRigs[rig.object] = &rig;
@@ -58,11 +58,11 @@ void Simulation::Add(Body& body) {
 void Simulation::Remove(Body& body) {
     const auto found = rigs.find(std::exchange(body.serial, 0));
     if (found == rigs.end()) return;
-    Rig& rig = found->second;
+    PhysicsRig& rig = found->second;
     for (auto& [serial, link] : links) {
         if (link.rig == &rig || link.other == &rig) link = {link.joint};
     }
-    for (Piece* piece : rig.pieces) piece->rig = nullptr;
+    for (PhysicsPiece* piece : rig.pieces) piece->rig = nullptr;
     bodyRigs.erase(rig.object);
     rigs.erase(found);
     TreeChanged();
@@ -103,7 +103,7 @@ void Simulation::DropSolver() {
     solver.reset();
 }
 
-Rig* Simulation::BodyRigAbove(Object* object) const {
+PhysicsRig* Simulation::BodyRigAbove(Object* object) const {
     if (bodyRigs.empty()) return nullptr;
     for (; object; object = object->Parent().get()) {
         if (const auto found = bodyRigs.find(object); found != bodyRigs.end()) return found->second;
@@ -111,8 +111,8 @@ Rig* Simulation::BodyRigAbove(Object* object) const {
     return nullptr;
 }
 
-void Simulation::Detach(Piece& piece) {
-    Rig* rig = std::exchange(piece.rig, nullptr);
+void Simulation::Detach(PhysicsPiece& piece) {
+    PhysicsRig* rig = std::exchange(piece.rig, nullptr);
     if (!rig) return;
     std::erase(rig->pieces, &piece);
     rig->reshaped = true;
@@ -122,7 +122,7 @@ void Simulation::Detach(Piece& piece) {
 void Simulation::AssignOwners() {
     if (!std::exchange(ownersStale, false)) return;
     for (auto& [serial, piece] : pieces) {
-        Rig* owner = BodyRigAbove(piece.collider->object.get());
+        PhysicsRig* owner = BodyRigAbove(piece.collider->object.get());
         if (piece.rig && (owner ? piece.rig == owner : !piece.rig->body)) continue;
         Detach(piece);
         if (!owner) {
@@ -134,7 +134,7 @@ void Simulation::AssignOwners() {
     }
 }
 
-void Simulation::Follow(Piece& piece) {
+void Simulation::Follow(PhysicsPiece& piece) {
     const Collider& collider = *piece.collider;
     const auto print =
         Fingerprint::Of(collider.ShapePrint(), collider.isTrigger, collider.friction, collider.bounciness);
@@ -154,7 +154,7 @@ void Simulation::Follow(Piece& piece) {
 }
 
 /// Notes how the two ends stand as the joint is made.
-void Simulation::Tie(Link& link, const Joint::Ends& ends) {
+void Simulation::Tie(PhysicsLink& link, const Joint::Ends& ends) {
     const Vec3 anchor = link.rig->object->ToWorld(ends.anchor);
     const Object* other = link.other ? link.other->object : nullptr;
     link.foundAnchor = other ? other->ToLocal(anchor) : anchor;
@@ -163,7 +163,7 @@ void Simulation::Tie(Link& link, const Joint::Ends& ends) {
     link.joint->Measure(anchor - (other ? other->ToWorld(ends.otherAnchor) : ends.otherAnchor));
 }
 
-void Simulation::Follow(Link& link) {
+void Simulation::Follow(PhysicsLink& link) {
     const Joint::Ends ends = link.joint->Tied();
     const auto own = bodyRigs.find(link.joint->object.get());
     const auto other = rigs.find(ends.other ? ends.other->serial : 0);
@@ -182,7 +182,7 @@ void Simulation::Follow(Link& link) {
                                         link.rig->shapeEpoch, link.other ? link.other->shapeEpoch : 0);
     if (std::exchange(link.tuning, tuning) != tuning) link.solverJoint.reset();
     if (!link.solverJoint && (link.rig->IsDynamic() || (link.other && link.other->IsDynamic()))) {
-        const auto inFrame = [this](const Rig& rig, Vec3 point) {
+        const auto inFrame = [this](const PhysicsRig& rig, Vec3 point) {
             return Frame(rig.pose).ToLocal(rig.object->ToWorld(point));
         };
         link.anchor = inFrame(*link.rig, ends.anchor);
@@ -215,7 +215,7 @@ void Simulation::Step() {
     }
     for (auto& [serial, link] : links) Follow(link);
 
-    std::vector<Touch> touches = solver->Step();
+    std::vector<PhysicsTouch> touches = solver->Step();
     for (auto& [serial, rig] : rigs) rig.EndStep();
     ShowInOrder(1);
 

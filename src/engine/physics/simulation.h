@@ -71,17 +71,17 @@ private:
     using PairKey = std::pair<int, int>;
     using Meetings = std::map<PairKey, Meeting>;
 
-    Rig* BodyRigAbove(Object* object) const;
-    void Detach(Piece& piece);
+    PhysicsRig* BodyRigAbove(Object* object) const;
+    void Detach(PhysicsPiece& piece);
     void AssignOwners();
-    void Follow(Piece& piece);
-    void Follow(Link& link);
-    void Tie(Link& link, const Joint::Ends& ends);
+    void Follow(PhysicsPiece& piece);
+    void Follow(PhysicsLink& link);
+    void Tie(PhysicsLink& link, const Joint::Ends& ends);
     void ShowInOrder(float share);
 
     bool FindListeners();
-    void ProbeOthers(std::vector<Touch>& touches);
-    Meetings Meet(const std::vector<Touch>& touches) const;
+    void ProbeOthers(std::vector<PhysicsTouch>& touches);
+    Meetings Meet(const std::vector<PhysicsTouch>& touches) const;
     void Report(const Meetings& present);
     void Announce(Stage stage, Meeting meeting) const;
 
@@ -89,12 +89,12 @@ private:
     int lastSerial = 0;
     // By serial, so that every walk has the same order in every run.
     std::unique_ptr<Solver> solver;
-    std::map<int, Piece> pieces;
-    std::map<int, Rig> rigs; ///< under the serial of the body, or of the lone collider
-    std::map<int, Link> links;
+    std::map<int, PhysicsPiece> pieces;
+    std::map<int, PhysicsRig> rigs; ///< under the serial of the body, or of the lone collider
+    std::map<int, PhysicsLink> links;
     Meetings meetings; ///< entered and not yet left
 
-    std::unordered_map<const Object*, Rig*> bodyRigs;
+    std::unordered_map<const Object*, PhysicsRig*> bodyRigs;
     std::vector<Body*> parentsFirst;
     bool ownersStale = false, orderStale = false;
 };

@@ -7,13 +7,13 @@ namespace dawdle {
 namespace {
 
 /// A dynamic body's spin is left out, so that a rolling ball still has a speed.
-Vec3 VelocityAt(const Rig& rig, Vec3 point) {
+Vec3 VelocityAt(const PhysicsRig& rig, Vec3 point) {
     if (rig.IsDynamic()) return rig.apparent.linear;
     return rig.apparent.linear + Cross(rig.apparent.angular, point - rig.pose.position);
 }
 
 /// Whether a pair has events that the solver does not find.
-bool NeedsProbe(const Piece& a, const Piece& b) {
+bool NeedsProbe(const PhysicsPiece& a, const PhysicsPiece& b) {
     if (!(a.listened || b.listened) || a.rig == b.rig || a.rig->object == b.rig->object) return false;
     if (!a.rig->mobile && !b.rig->mobile) return false;
     return a.collider->isTrigger || b.collider->isTrigger || !(a.rig->IsDynamic() || b.rig->IsDynamic());
@@ -39,10 +39,10 @@ bool Simulation::FindListeners() {
     return any;
 }
 
-void Simulation::ProbeOthers(std::vector<Touch>& touches) {
+void Simulation::ProbeOthers(std::vector<PhysicsTouch>& touches) {
     struct Entry {
         Vec3 low, high;
-        const Piece* piece;
+        const PhysicsPiece* piece;
     };
     std::vector<Entry> entries;
     for (const auto& [serial, piece] : pieces) {
@@ -69,15 +69,15 @@ void Simulation::ProbeOthers(std::vector<Touch>& touches) {
     }
 }
 
-Simulation::Meetings Simulation::Meet(const std::vector<Touch>& touches) const {
-    const auto partyOf = [](const Piece& piece) {
+Simulation::Meetings Simulation::Meet(const std::vector<PhysicsTouch>& touches) const {
+    const auto partyOf = [](const PhysicsPiece& piece) {
         return Party{piece.collider, piece.collider->object == piece.rig->object ? nullptr : piece.rig->object};
     };
     Meetings present;
-    for (const Touch& touch : touches) {
+    for (const PhysicsTouch& touch : touches) {
         const PairKey key = std::minmax(touch.first, touch.second);
-        const Piece& own = pieces.at(key.first);
-        const Piece& other = pieces.at(key.second);
+        const PhysicsPiece& own = pieces.at(key.first);
+        const PhysicsPiece& other = pieces.at(key.second);
         if (!(own.listened || other.listened) || (touch.loose && !meetings.contains(key))) continue;
         present.try_emplace(key, Meeting{partyOf(own), partyOf(other), touch.point,
                                          key.first == touch.first ? touch.normal : -touch.normal,

@@ -11,13 +11,13 @@
 // What the simulation, which knows objects and events, asks of a physics library.
 namespace dawdle {
 
-struct Rig;
+struct PhysicsRig;
 
 /// An enabled collider.
-struct Piece {
+struct PhysicsPiece {
     int serial = 0;
     Collider* collider = nullptr;
-    Rig* rig = nullptr;
+    PhysicsRig* rig = nullptr;
     Mat4 local{1}; ///< from the collider's object to the rig's frame
     Fingerprint print;
     std::uint32_t worldVersion = 0;
@@ -36,10 +36,10 @@ public:
 };
 
 /// What moves as one: a body with its colliders, or a collider that has no body.
-struct Rig {
+struct PhysicsRig {
     Object* object = nullptr;
     Body* body = nullptr;
-    std::vector<Piece*> pieces;
+    std::vector<PhysicsPiece*> pieces;
 
     BodyType type = BodyType::Static;
     RigidPose pose;
@@ -78,10 +78,10 @@ public:
 };
 
 /// An enabled joint. Anchors are in each rig's pose, or in the world where there is no other rig.
-struct Link {
+struct PhysicsLink {
     Joint* joint = nullptr;
-    Rig* rig = nullptr;
-    Rig* other = nullptr;
+    PhysicsRig* rig = nullptr;
+    PhysicsRig* other = nullptr;
     Vec3 anchor{0}, otherAnchor{0};
     Quat restTurn;       ///< the rig's rotation in the other's pose when the joint was made
     Vec3 foundAnchor{0}; ///< an automatic anchor, in the other object's space
@@ -90,7 +90,7 @@ struct Link {
 };
 
 /// Two pieces that meet, by their serials.
-struct Touch {
+struct PhysicsTouch {
     int first = 0, second = 0;
     Vec3 point{0};
     Vec3 normal{0};     ///< from the second towards the first
@@ -102,12 +102,12 @@ class Solver {
 public:
     virtual ~Solver() = default;
 
-    virtual std::unique_ptr<SolverBody> MakeBody(Rig& rig) = 0;
-    virtual std::unique_ptr<SolverJoint> MakeJoint(const Link& link) = 0;
+    virtual std::unique_ptr<SolverBody> MakeBody(PhysicsRig& rig) = 0;
+    virtual std::unique_ptr<SolverJoint> MakeJoint(const PhysicsLink& link) = 0;
     /// Moves everything on by one step, and gives the contacts of dynamic bodies, perhaps several for a pair.
-    virtual std::vector<Touch> Step() = 0;
+    virtual std::vector<PhysicsTouch> Step() = 0;
     /// Whether two pieces overlap as they stand; for the pairs that push nothing.
-    virtual std::optional<Touch> Probe(const Piece& first, const Piece& second) = 0;
+    virtual std::optional<PhysicsTouch> Probe(const PhysicsPiece& first, const PhysicsPiece& second) = 0;
 
     Vec3 gravity{0};
 };

@@ -53,7 +53,7 @@ std::vector<Hit2D> NearestFirst(std::vector<Hit2D> hits) {
 } // namespace
 
 Simulation& Simulation2D() {
-    static PlaneSimulation simulation;
+    [[clang::no_destroy]] static PlaneSimulation simulation;
     return simulation;
 }
 

@@ -74,7 +74,7 @@ void ForEachShape(const Figure2D& figure, const std::function<void(const b2Shape
 /// A rig as a Box2D body.
 class Box2DBody : public SolverBody {
 public:
-    Box2DBody(World2D& space, Rig& rig) : space(space), rig(rig), settings(static_cast<Body2D*>(rig.body)) {
+    Box2DBody(World2D& space, PhysicsRig& rig) : space(space), rig(rig), settings(static_cast<Body2D*>(rig.body)) {
         b2BodyDef definition;
         definition.position = space.In(rig.pose.position);
         body = space.world.CreateBody(&definition);
@@ -142,7 +142,7 @@ private:
                                                         : b2_staticBody);
         area = {0, b2Vec2_zero, 0};
         const Mat4 toMetres = glm::scale(Mat4(1), Vec3(1 / space.unitsPerMetre));
-        for (const Piece* piece : rig.pieces) {
+        for (const PhysicsPiece* piece : rig.pieces) {
             const auto& collider = static_cast<const Collider2D&>(*piece->collider);
             if (collider.isTrigger) continue;
             ForEachShape(collider.FigureUnder(toMetres * piece->local), [&](const b2Shape& shape) {
@@ -197,7 +197,7 @@ private:
     }
 
     World2D& space;
-    Rig& rig;
+    PhysicsRig& rig;
     const Body2D* settings; ///< null for a lone collider
     Fingerprint tuning;
     b2MassData area{}; ///< at a density of 1
@@ -210,7 +210,7 @@ private:
 /// A link as a Box2D joint, from the other body to the joint's own.
 class Box2DJoint : public SolverJoint {
 public:
-    Box2DJoint(World2D& space, const Link& link) : space(space), link(link) {
+    Box2DJoint(World2D& space, const PhysicsLink& link) : space(space), link(link) {
         if (const auto* hinge = dynamic_cast<const HingeJoint2D*>(link.joint)) Make(*hinge);
         if (const auto* rod = dynamic_cast<const DistanceJoint2D*>(link.joint)) Make(*rod);
         if (const auto* spring = dynamic_cast<const SpringJoint2D*>(link.joint)) Make(*spring);
@@ -228,7 +228,7 @@ public:
 private:
     template <class Definition>
     Definition Ends() const {
-        const auto bodyOf = [](const Rig& rig) { return static_cast<Box2DBody&>(*rig.solverBody).body; };
+        const auto bodyOf = [](const PhysicsRig& rig) { return static_cast<Box2DBody&>(*rig.solverBody).body; };
         Definition definition;
         definition.bodyA = link.other ? bodyOf(*link.other) : space.ground;
         definition.bodyB = bodyOf(*link.rig);
@@ -272,7 +272,7 @@ private:
     }
 
     World2D& space;
-    const Link& link;
+    const PhysicsLink& link;
     b2Joint* joint = nullptr;
 };
 
@@ -286,12 +286,12 @@ public:
         space.world.SetContactListener(this);
     }
 
-    std::unique_ptr<SolverBody> MakeBody(Rig& rig) override { return std::make_unique<Box2DBody>(space, rig); }
-    std::unique_ptr<SolverJoint> MakeJoint(const Link& link) override {
+    std::unique_ptr<SolverBody> MakeBody(PhysicsRig& rig) override { return std::make_unique<Box2DBody>(space, rig); }
+    std::unique_ptr<SolverJoint> MakeJoint(const PhysicsLink& link) override {
         return std::make_unique<Box2DJoint>(space, link);
     }
 
-    std::vector<Touch> Step() override {
+    std::vector<PhysicsTouch> Step() override {
         space.world.SetGravity(space.In(gravity));
         space.world.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
         // Contacts of sleeping bodies are not solved, but go on.
@@ -301,13 +301,13 @@ public:
         return std::exchange(touches, {});
     }
 
-    std::optional<Touch> Probe(const Piece& first, const Piece& second) override {
-        const auto figureOf = [](const Piece& piece) -> auto& {
+    std::optional<PhysicsTouch> Probe(const PhysicsPiece& first, const PhysicsPiece& second) override {
+        const auto figureOf = [](const PhysicsPiece& piece) -> auto& {
             return static_cast<Collider2D*>(piece.collider)->WorldFigure();
         };
         const auto met = FiguresMeet(figureOf(first), figureOf(second));
         if (!met) return {};
-        return Touch{first.serial, second.serial, Vec3(met->point, 0), Vec3(met->normal, 0)};
+        return PhysicsTouch{first.serial, second.serial, Vec3(met->point, 0), Vec3(met->normal, 0)};
     }
 
 private:
@@ -325,7 +325,7 @@ private:
     }
 
     World2D space;
-    std::vector<Touch> touches;
+    std::vector<PhysicsTouch> touches;
 };
 
 } // namespace

@@ -28,6 +28,7 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!seesDynamic && !other->isStaticOrKinematicObject()) return false;
         return other != &body && other->hasContactResponse() && body.checkCollideWith(other);
     }
 
@@ -40,12 +41,13 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     }
 
     const btRigidBody& body;
-    float tolerance = 0;
+    float tolerance = 0; ///< how deep a graze may go
+    bool seesDynamic = false;
 };
 
 } // namespace
 
-BulletBody::BulletBody(btDiscreteDynamicsWorld& world, Rig& rig, const Vec3& gravity)
+BulletBody::BulletBody(btDiscreteDynamicsWorld& world, PhysicsRig& rig, const Vec3& gravity)
     : world(world), rig(rig), gravity(gravity), settings(static_cast<Body3D*>(rig.body)) {
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
     body.setSleepingThresholds(kSleepSpeed, kSleepSpin);
@@ -56,7 +58,7 @@ BulletBody::~BulletBody() {
     world.removeRigidBody(&body);
 }
 
-const BulletShape* BulletBody::ShapeOf(const Piece& piece) const {
+const BulletShape* BulletBody::ShapeOf(const PhysicsPiece& piece) const {
     const auto found = std::ranges::find(shapes, piece.serial, &BulletShape::serial);
     return found != shapes.end() && (*found)->shape ? found->get() : nullptr;
 }
@@ -75,7 +77,7 @@ void BulletBody::Reshape() {
     std::vector<const BulletShape*> solids;
     float volume = 0;
     Vec3 moment{0};
-    for (const Piece* piece : rig.pieces) {
+    for (const PhysicsPiece* piece : rig.pieces) {
         const BulletShape& shape = *shapes.emplace_back(std::make_unique<BulletShape>(*piece, rig.IsDynamic()));
         if (!shape.shape || shape.trigger) continue;
         solids.push_back(&shape);
@@ -174,6 +176,7 @@ void BulletBody::StopAtObstacle() {
     const btSphereShape core(innerRadius * kCoreShare);
     Sweep sweep(body, loaded.getOrigin(), now.getOrigin());
     sweep.tolerance = innerRadius * (1 - kCoreShare);
+    sweep.seesDynamic = settings->continuous;
     world.convexSweepTest(&core, btTransform(now.getBasis(), loaded.getOrigin()), now, sweep);
     if (!sweep.hasHit()) return;
     now.setOrigin(loaded.getOrigin().lerp(now.getOrigin(), sweep.m_closestHitFraction));
@@ -182,7 +185,7 @@ void BulletBody::StopAtObstacle() {
 
 void BulletBody::Store() {
     if (!rig.IsDynamic()) return;
-    if (settings->continuous) StopAtObstacle();
+    StopAtObstacle();
     rig.asleep = !body.isActive();
     rig.motion = {FromBullet(body.getLinearVelocity()), FromBullet(body.getAngularVelocity())};
     if (body.getWorldTransform() == loaded) return;

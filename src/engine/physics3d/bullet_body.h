@@ -21,7 +21,7 @@ inline Vec3 FromBullet(const btVector3& v) {
 
 /// A piece as a Bullet shape, whose user pointer leads back here.
 struct BulletShape {
-    BulletShape(const Piece& piece, bool dynamic);
+    BulletShape(const PhysicsPiece& piece, bool dynamic);
 
     int serial;
     float friction, bounciness;
@@ -43,14 +43,14 @@ private:
 /// A rig as a Bullet body, whose origin is the centre of mass.
 class BulletBody : public SolverBody {
 public:
-    BulletBody(btDiscreteDynamicsWorld& world, Rig& rig, const Vec3& gravity);
+    BulletBody(btDiscreteDynamicsWorld& world, PhysicsRig& rig, const Vec3& gravity);
     ~BulletBody() override;
 
-    static BulletBody& Of(const Rig& rig) { return static_cast<BulletBody&>(*rig.solverBody); }
+    static BulletBody& Of(const PhysicsRig& rig) { return static_cast<BulletBody&>(*rig.solverBody); }
 
     void Load() override;
     void Store() override;
-    const BulletShape* ShapeOf(const Piece& piece) const;
+    const BulletShape* ShapeOf(const PhysicsPiece& piece) const;
 
     btRigidBody body{0, nullptr, nullptr};
 
@@ -64,7 +64,7 @@ private:
     void StopAtObstacle();
 
     btDiscreteDynamicsWorld& world;
-    Rig& rig;
+    PhysicsRig& rig;
     const Vec3& gravity;
     const Body3D* settings; ///< null for a lone collider
     Fingerprint tuning;
@@ -75,6 +75,6 @@ private:
     btTransform loaded;
 };
 
-std::unique_ptr<SolverJoint> MakeBulletJoint(btDiscreteDynamicsWorld& world, const Link& link);
+std::unique_ptr<SolverJoint> MakeBulletJoint(btDiscreteDynamicsWorld& world, const PhysicsLink& link);
 
 } // namespace dawdle

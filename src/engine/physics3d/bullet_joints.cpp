@@ -15,7 +15,7 @@ float SpringImpulse(float stretch, float speed, float inverseMass, float spring,
 /// What both kinds of joint need: the two bodies, kept awake together.
 class BulletJoint : public SolverJoint {
 public:
-    BulletJoint(btDiscreteDynamicsWorld& world, const Link& link)
+    BulletJoint(btDiscreteDynamicsWorld& world, const PhysicsLink& link)
         : world(world),
           link(link),
           own(BulletBody::Of(*link.rig).body),
@@ -42,12 +42,12 @@ protected:
     }
 
     void WakeIfDisturbed() const {
-        const auto disturbed = [](const Rig* rig) { return rig && (rig->teleported || rig->roused); };
+        const auto disturbed = [](const PhysicsRig* rig) { return rig && (rig->teleported || rig->roused); };
         if (disturbed(link.rig) || disturbed(link.other)) Wake();
     }
 
     btDiscreteDynamicsWorld& world;
-    const Link& link;
+    const PhysicsLink& link;
     btRigidBody& own;
     btRigidBody& other;
     Vec3 anchor, otherAnchor; ///< from each centre of mass
@@ -64,7 +64,7 @@ private:
 /// An axle, with Bullet's limits and motor and our own spring.
 class BulletHinge : public BulletJoint {
 public:
-    BulletHinge(btDiscreteDynamicsWorld& world, const Link& link, const HingeJoint3D& settings)
+    BulletHinge(btDiscreteDynamicsWorld& world, const PhysicsLink& link, const HingeJoint3D& settings)
         : BulletJoint(world, link),
           settings(settings),
           hinge(own, other, ToBullet(RigidPose{anchor, Axle()}),
@@ -100,7 +100,7 @@ private:
 /// A spring along the line between the anchors, which none of Bullet's joints is.
 class BulletSpring : public BulletJoint {
 public:
-    BulletSpring(btDiscreteDynamicsWorld& world, const Link& link, const SpringJoint3D& settings)
+    BulletSpring(btDiscreteDynamicsWorld& world, const PhysicsLink& link, const SpringJoint3D& settings)
         : BulletJoint(world, link), settings(settings) {}
 
     void BeforeStep() override {
@@ -139,7 +139,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SolverJoint> MakeBulletJoint(btDiscreteDynamicsWorld& world, const Link& link) {
+std::unique_ptr<SolverJoint> MakeBulletJoint(btDiscreteDynamicsWorld& world, const PhysicsLink& link) {
     if (const auto* hinge = dynamic_cast<const HingeJoint3D*>(link.joint))
         return std::make_unique<BulletHinge>(world, link, *hinge);
     return std::make_unique<BulletSpring>(world, link, dynamic_cast<const SpringJoint3D&>(*link.joint));

@@ -16,7 +16,7 @@ float Smallest(Vec3 v) {
 
 } // namespace
 
-BulletShape::BulletShape(const Piece& piece, bool dynamic)
+BulletShape::BulletShape(const PhysicsPiece& piece, bool dynamic)
     : serial(piece.serial),
       friction(std::max(piece.collider->friction, 0.f)),
       bounciness(piece.collider->bounciness),

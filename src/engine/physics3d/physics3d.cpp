@@ -29,7 +29,7 @@ bool PassesNear(const Ray& ray, float length, Vec3 low, Vec3 high) {
 } // namespace
 
 Simulation& Simulation3D() {
-    static SpaceSimulation simulation;
+    [[clang::no_destroy]] static SpaceSimulation simulation;
     return simulation;
 }
 

@@ -52,7 +52,7 @@ struct Overlap : btCollisionWorld::ContactResultCallback {
     }
 
     float depth = 0;
-    std::optional<Touch> touch;
+    std::optional<PhysicsTouch> touch;
 };
 
 /// The 3D solver.
@@ -68,14 +68,14 @@ public:
         world.getSolverInfo().m_splitImpulseTurnErp = 0.5f;
     }
 
-    std::unique_ptr<SolverBody> MakeBody(Rig& rig) override {
+    std::unique_ptr<SolverBody> MakeBody(PhysicsRig& rig) override {
         return std::make_unique<BulletBody>(world, rig, gravity);
     }
-    std::unique_ptr<SolverJoint> MakeJoint(const Link& link) override { return MakeBulletJoint(world, link); }
+    std::unique_ptr<SolverJoint> MakeJoint(const PhysicsLink& link) override { return MakeBulletJoint(world, link); }
 
-    std::vector<Touch> Step() override {
+    std::vector<PhysicsTouch> Step() override {
         world.stepSimulation(Time::kPhysicsStep, 0);
-        std::vector<Touch> touches;
+        std::vector<PhysicsTouch> touches;
         for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
             const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
             if (manifold.getNumContacts() > 0) touches.push_back(TouchOf(manifold));
@@ -83,7 +83,7 @@ public:
         return touches;
     }
 
-    std::optional<Touch> Probe(const Piece& first, const Piece& second) override {
+    std::optional<PhysicsTouch> Probe(const PhysicsPiece& first, const PhysicsPiece& second) override {
         btCollisionObject a, b;
         if (!Stand(a, first) || !Stand(b, second)) return {};
         Overlap overlap;
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    static Touch TouchOf(const btPersistentManifold& manifold) {
+    static PhysicsTouch TouchOf(const btPersistentManifold& manifold) {
         const btManifoldPoint* deepest = &manifold.getContactPoint(0);
         bool pushed = false;
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -105,7 +105,7 @@ private:
     }
 
     /// Makes `object` the piece alone, where it is now.
-    static bool Stand(btCollisionObject& object, const Piece& piece) {
+    static bool Stand(btCollisionObject& object, const PhysicsPiece& piece) {
         const BulletShape* shape = BulletBody::Of(*piece.rig).ShapeOf(piece);
         if (!shape) return false;
         object.setCollisionShape(shape->shape.get());
