@@ -1,0 +1,35 @@
+#include "app/app.h"
+
+#include "engine/content/scenes.h"
+#include "engine/core/language.h"
+#include "engine/core/openers.h"
+#include "engine/core/screen.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/device.h"
+#include "engine/device/edition.h"
+
+namespace dawdle::App {
+
+void Prepare(const Options& options) {
+    Log::SetVerbose(options.verbose);
+    if (options.width > 0) Screen::SetHeight(RoundToInt(double{Screen::kWidth} * options.height / options.width));
+    if (!Edition::Select(options.edition)) throw std::invalid_argument("there is no edition " + options.edition);
+    for (const auto& assignment : options.overrides) {
+        if (!Edition::SetFromArgument(assignment)) throw std::invalid_argument("--set wants KEY=VALUE");
+    }
+    if (!options.language.empty()) Device::Info().language = options.language;
+    SetInterfaceLanguage(Device::Info().language == "zh" ? ContentLanguage::Chinese : ContentLanguage::English);
+    if (!options.dataFolder.empty()) DataFolder::Open(options.dataFolder);
+}
+
+void Boot() {
+    if (!Scenes::LoadNow("Main_NewUI")) throw std::runtime_error("the first scene cannot be loaded");
+}
+
+std::string NameToOpen(const std::string& name) {
+    const std::string full = FullOpenableName(name);
+    if (full.empty()) throw std::invalid_argument("nothing can be opened as " + name + "; dawdle-drive list has the names");
+    return full;
+}
+
+} // namespace dawdle::App

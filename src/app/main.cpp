@@ -1,0 +1,91 @@
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/app.h"
+#include "engine/audio/sound_output.h"
+#include "engine/core/loop.h"
+#include "engine/core/openers.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/device.h"
+#include "engine/input/event_pump.h"
+#include "engine/render/display.h"
+
+namespace dawdle {
+namespace {
+
+constexpr std::string_view kKeysHelp = R"(
+Keys:
+  left button         a finger
+  Ctrl + left button  leaves a second finger down, for pinches and two-finger toys
+  wheel               scrolls
+  arrow keys          tilt
+  S                   shake
+  Escape              back
+)";
+
+/// Says how many steps of 1/60 s are due, whatever the display's rate.
+class Pacer {
+public:
+    /// Sleeps until there is at least one.
+    int AwaitSteps() {
+        // A display at nearly 60 Hz returns a little early or late; without slack it would get 0 or 2 steps at times.
+        std::this_thread::sleep_until(next - kStep / 4);
+        const auto late = Clock::now() - next;
+        const int due = 1 + static_cast<int>(std::max(late, Clock::duration::zero()) / kStep);
+        next = due > kMostSteps ? Clock::now() + kStep : next + due * kStep;
+        return std::min(due, kMostSteps);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+    /// After a longer stall the game goes on from where it was.
+    static constexpr int kMostSteps = 4;
+
+    Clock::time_point next = Clock::now();
+};
+
+void Play(Options options) {
+    if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
+    SeedRandom(std::random_device()());
+    Device::DetectLocale();
+    App::Prepare(options);
+    std::string opening = options.open.empty() ? "" : App::NameToOpen(options.open);
+    SoundOutput::OpenDevice();
+    Display display({.width = options.width, .height = options.height});
+    App::Boot();
+
+    for (Pacer pacer; !QuitRequested();) {
+        const int steps = pacer.AwaitSteps();
+        PumpEvents();
+        if (AppPaused()) continue;
+        for (int step = 0; step < steps; ++step) {
+            StepFrame();
+            if (!opening.empty() && TryOpen(opening)) opening.clear();
+        }
+        if (display.Draw()) display.Present();
+    }
+    ShutDown();
+}
+
+} // namespace
+} // namespace dawdle
+
+int main(int count, char** arguments) {
+    using namespace dawdle;
+    try {
+        Options options;
+        const auto others = options.Read({arguments + 1, arguments + count});
+        if (!others.empty()) throw std::invalid_argument("unknown option " + others.front() + "; try --help");
+        if (options.help) {
+            fmt::print("Dawdle, a box of toys and small games.\n\nUsage: ./play [options]\n\n{}{}", kOptionsHelp, kKeysHelp);
+        } else {
+            Play(options);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "dawdle: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dawdle {
+
+/// What the command line asks of the app.
+struct Options {
+    std::string edition = "desktop";
+    std::string language; ///< empty for the edition's or the user's
+    std::string dataFolder;
+    int width = 0, height = 0; ///< of the window; 0 for the default
+    std::string open;
+    std::vector<std::string> overrides; ///< "key=value"
+    bool verbose = false, help = false;
+
+    /// Takes the options it knows and gives back the other words. Throws `std::invalid_argument`.
+    std::vector<std::string> Read(const std::vector<std::string>& words);
+};
+
+inline constexpr std::string_view kOptionsHelp = R"(Options:
+  --edition NAME   desktop (default), android-home, android-overseas, wechat or editor
+  --lang en|zh     the language, in place of the system's
+  --data DIR       where saves are kept, in place of ~/.local/share/dawdle
+  --size WxH       the window's size; a shape taller than 9:16 gives a taller screen, up to 9:20
+  --open NAME      go straight to a game (its resource name) or a screen
+  --set KEY=VALUE  override a switch or a setting of the edition
+  --verbose        show the whole log
+)";
+
+} // namespace dawdle

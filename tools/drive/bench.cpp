@@ -1,0 +1,98 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "drive/modes.h"
+#include "engine/core/loop.h"
+
+namespace dawdle::drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    if (samples.empty()) return 0;
+    std::ranges::sort(samples);
+    return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+double ResidentMebibytes() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What was measured of one game.
+struct Measures {
+    double openMs = 0, residentMib = 0;
+    std::vector<double> logicMs, frameMs;
+    int drawCalls = 0;
+
+    void Print(const std::string& name) const {
+        fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
+                   R"("frame_p50_ms": {:.2f}, "draw_calls": {}, "rss_mib": {:.0f}}})" "\n",
+                   name, openMs, Percentile(logicMs, 0.99), Percentile(frameMs, 0.99), Percentile(frameMs, 0.5),
+                   drawCalls, std::max(residentMib, ResidentMebibytes()));
+    }
+};
+
+} // namespace
+
+bool Bench(const Demo& demo, const DriveOptions& options) {
+    return RunIsolated([&] {
+        constexpr int kSettleFrames = 30;
+        const auto started = Clock::now();
+        Stage stage(WithOptionsOf(demo.script, options));
+        Display& display = stage.OpenDisplay();
+        Measures measures;
+        bool opening = false, opened = false;
+        stage.stepFrame = [&] {
+            const auto start = Clock::now();
+            StepFrame();
+            const double logic = MillisecondsSince(start);
+            display.Draw();
+            display.Finish();
+            if (opening) return;
+            measures.logicMs.push_back(logic);
+            measures.frameMs.push_back(MillisecondsSince(start));
+            measures.drawCalls = std::max(measures.drawCalls, display.DrawCalls());
+        };
+        // The menu opens with the process; everything else opens from a menu that has settled.
+        auto openStart = started;
+        stage.watchOpening = [&](bool done) {
+            if (!done && !opened && demo.name != "menu") {
+                stage.Step(kSettleFrames);
+                openStart = Clock::now();
+            }
+            opening = !done;
+            if (done && !std::exchange(opened, true)) measures = {MillisecondsSince(openStart), ResidentMebibytes()};
+        };
+        Player(stage).Run(demo.script);
+        measures.Print(demo.name);
+        stage.Finish();
+    });
+}
+
+bool BenchFloor(const DriveOptions& options) {
+    return RunIsolated([&] {
+        constexpr int kFrames = 600;
+        const auto started = Clock::now();
+        Display display({.width = options.app.width, .height = options.app.height, .offscreen = true});
+        Measures measures;
+        for (int frame = 0; frame <= kFrames; ++frame) {
+            const auto start = Clock::now();
+            display.DrawFloor();
+            display.Finish();
+            if (frame == 0) measures.openMs = MillisecondsSince(started);
+            if (frame > 0) measures.frameMs.push_back(MillisecondsSince(start));
+        }
+        measures.drawCalls = display.DrawCalls();
+        measures.Print("floor");
+    });
+}
+
+} // namespace dawdle::drive

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "drive/script.h"
+
+// What can be done with a game's demo besides running it. Each says whether all went well.
+namespace dawdle::drive {
+
+/// A name that can be opened, with the script that plays it.
+struct Demo {
+    std::string name;
+    std::vector<Line> script; ///< up to its first restart
+};
+
+/// The demos of the names, of "all", or of script files. A name without a demo is only opened.
+std::vector<Demo> ChooseDemos(const std::vector<std::string>& names);
+
+bool WriteSheets(const std::filesystem::path& folder, const std::vector<Demo>& demos, const DriveOptions& options);
+bool Soak(const Demo& demo, const DriveOptions& options);
+bool Bench(const Demo& demo, const DriveOptions& options);
+bool BenchFloor(const DriveOptions& options);
+
+} // namespace dawdle::drive

@@ -1,0 +1,126 @@
+#include "drive/stage.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "app/app.h"
+#include "engine/core/loop.h"
+#include "engine/core/openers.h"
+#include "engine/device/device.h"
+
+namespace dawdle::drive {
+namespace {
+
+constexpr int kOpenFrames = 30 * Time::kFramesPerSecond;
+constexpr unsigned kHangSeconds = 120;
+constexpr int kReported = 3; ///< the exit code of a process that has said why it failed
+constexpr std::size_t kPlaceSize = 512;
+
+/// Shared with the parent process, which reads it after a crash.
+char* place = nullptr;
+
+} // namespace
+
+Stage::Stage(DriveOptions given) : options(std::move(given)), stepFrame(StepFrame) {
+    using namespace std::chrono;
+    SeedRandom(options.seed);
+    Calendar::Set(sys_days(2025y / June / 15) + 12h);
+    Device::Info().language = "en";
+    App::Prepare(options.app);
+    if (!options.shots.empty()) OpenDisplay();
+}
+
+Stage::~Stage() {
+    if (pictures.size() < 2) return;
+    constexpr int kColumns = 4, kCellWidth = 400;
+    Guarded(nullptr, [&] { ContactSheet(pictures, kColumns, kCellWidth).SavePng(options.shots / "sheet.png"); });
+}
+
+void Stage::Boot() {
+    if (std::exchange(booted, true)) return;
+    App::Boot();
+    if (!options.app.open.empty()) Open(options.app.open);
+}
+
+void Stage::Step(int frames) {
+    Boot();
+    for (int frame = 0; frame < frames; ++frame) {
+        alarm(kHangSeconds);
+        stepFrame();
+        ThrowSurprises();
+    }
+}
+
+void Stage::Open(const std::string& name) {
+    const std::string full = App::NameToOpen(name);
+    Step();
+    if (watchOpening) watchOpening(false);
+    for (int frame = 0; !TryOpen(full); ++frame) {
+        if (frame == kOpenFrames) throw AppFault(full + " does not open");
+        Step();
+    }
+    Step();
+    if (watchOpening) watchOpening(true);
+}
+
+void Stage::Shot(const std::string& name) {
+    Boot();
+    if (options.shots.empty()) return;
+    display->Draw();
+    pictures.push_back({name, display->Capture()});
+    std::filesystem::create_directories(options.shots);
+    pictures.back().picture.SavePng(options.shots / (name + ".png"));
+    ThrowSurprises();
+}
+
+Display& Stage::OpenDisplay() {
+    if (!display) display.emplace(DisplayOptions{.width = options.app.width, .height = options.app.height, .offscreen = true});
+    return *display;
+}
+
+void Stage::Finish() {
+    ShutDown();
+    ThrowSurprises();
+    for (const auto& text : faults.Missing()) throw std::runtime_error("the announced error never came: " + text);
+}
+
+void Stage::ThrowSurprises() {
+    for (const auto& text : faults.TakeSurprises()) throw AppFault("an error was logged: " + text);
+}
+
+bool RunIsolated(const std::function<void()>& work) {
+    place = static_cast<char*>(mmap(nullptr, kPlaceSize, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (place == MAP_FAILED) throw std::runtime_error("out of memory");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        int code = 0;
+        try {
+            work();
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}: {}\n", place, error.what());
+            code = kReported;
+        }
+        std::exit(code);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) {
+        fmt::print(stderr, "{}: {}\n", place, WTERMSIG(status) == SIGALRM ? "a frame hangs" : strsignal(WTERMSIG(status)));
+    } else if (status != 0 && WEXITSTATUS(status) != kReported) {
+        fmt::print(stderr, "{}: stopped with code {}\n", place, WEXITSTATUS(status));
+    }
+    munmap(std::exchange(place, nullptr), kPlaceSize);
+    return status == 0;
+}
+
+void NotePlace(std::string_view text) {
+    if (place) place[text.copy(place, kPlaceSize - 1)] = '\0';
+}
+
+} // namespace dawdle::drive
