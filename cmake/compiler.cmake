@@ -28,5 +28,6 @@ add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 
 if(DAWDLE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table) # what steers the fuzzers
     add_link_options(-fsanitize=address,undefined)
 endif()

@@ -28,7 +28,8 @@ void Boot() {
 
 std::string NameToOpen(const std::string& name) {
     const std::string full = FullOpenableName(name);
-    if (full.empty()) throw std::invalid_argument("nothing can be opened as " + name + "; dawdle-drive list has the names");
+    if (full.empty())
+        throw std::invalid_argument("nothing can be opened as " + name + "; dawdle-drive list has the names");
     return full;
 }
 

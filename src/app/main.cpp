@@ -79,7 +79,8 @@ int main(int count, char** arguments) {
         const auto others = options.Read({arguments + 1, arguments + count});
         if (!others.empty()) throw std::invalid_argument("unknown option " + others.front() + "; try --help");
         if (options.help) {
-            fmt::print("Dawdle, a box of toys and small games.\n\nUsage: ./play [options]\n\n{}{}", kOptionsHelp, kKeysHelp);
+            fmt::print("Dawdle, a box of toys and small games.\n\nUsage: ./play [options]\n\n{}{}", kOptionsHelp,
+                       kKeysHelp);
         } else {
             Play(options);
         }

@@ -34,7 +34,8 @@ struct Measures {
 
     void Print(const std::string& name) const {
         fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                   R"("frame_p50_ms": {:.2f}, "draw_calls": {}, "rss_mib": {:.0f}}})" "\n",
+                   R"("frame_p50_ms": {:.2f}, "draw_calls": {}, "rss_mib": {:.0f}}})"
+                   "\n",
                    name, openMs, Percentile(logicMs, 0.99), Percentile(frameMs, 0.99), Percentile(frameMs, 0.5),
                    drawCalls, std::max(residentMib, ResidentMebibytes()));
     }

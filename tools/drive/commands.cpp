@@ -104,7 +104,8 @@ void PrintTree(const Object& object, int depth, int levels) {
         if (component->Type()) components += " " + component->Type()->DottedName();
     }
     const Vec3 at = object.LocalPosition();
-    fmt::print("{:{}}{}{} ({:.4g}, {:.4g}, {:.4g}){}\n", "", depth * 2, object.name, object.ActiveSelf() ? "" : " [off]", at.x, at.y, at.z, components);
+    fmt::print("{:{}}{}{} ({:.4g}, {:.4g}, {:.4g}){}\n", "", depth * 2, object.name,
+               object.ActiveSelf() ? "" : " [off]", at.x, at.y, at.z, components);
     if (depth == levels || !object.ActiveSelf()) return;
     for (const Object* child : object.ChildrenView()) PrintTree(*child, depth + 1, levels);
 }
@@ -139,9 +140,20 @@ const Command kCommands[] = {
     {"open", [](Player& player, Words& words) { player.stage.Open(words.Next()); }},
     {"shot", [](Player& player, Words& words) { player.stage.Shot(words.Next()); }},
     {"country", [](Player&, Words& words) { Device::Info().country = words.Next(); }},
-    {"wait", Wait}, {"expect", Expect}, {"allow", Allow}, {"show", Show}, {"scene", LoadScene}, {"date", SetDate},
-    {"store", Store}, {"set", SetOrCall}, {"call", SetOrCall}, {"print", Print}, {"tree", Tree}, {"let", Let},
-    {"forget", Forget}, {"pause", Pause},
+    {"wait", Wait},
+    {"expect", Expect},
+    {"allow", Allow},
+    {"show", Show},
+    {"scene", LoadScene},
+    {"date", SetDate},
+    {"store", Store},
+    {"set", SetOrCall},
+    {"call", SetOrCall},
+    {"print", Print},
+    {"tree", Tree},
+    {"let", Let},
+    {"forget", Forget},
+    {"pause", Pause},
 };
 
 } // namespace

@@ -115,23 +115,27 @@ const Command kCommands[] = {
     {"key", PressKey},
     {"wheel", Wheel},
     {"tilt", Tilt},
-    {"down", [](Player& player, Words& words) {
+    {"down",
+     [](Player& player, Words& words) {
          const int finger = ReadFinger(player, words);
          Down(player, finger, ReadPoint(words.Next()));
      }},
     {"move", [](Player& player, Words& words) { Move(player, ReadFinger(player, words), words, 0); }},
     {"up", [](Player& player, Words& words) { Up(player, ReadFinger(player, words)); }},
-    {"cancel", [](Player& player, Words& words) {
+    {"cancel",
+     [](Player& player, Words& words) {
          const int finger = ReadFinger(player, words);
          player.fingers.erase(finger);
          Inject::TouchCancel(finger);
          player.stage.Step(2);
      }},
-    {"type", [](Player& player, Words& words) {
+    {"type",
+     [](Player& player, Words& words) {
          Inject::Type(words.Next());
          player.stage.Step();
      }},
-    {"shake", [](Player& player, Words&) {
+    {"shake",
+     [](Player& player, Words&) {
          Inject::ShakeDevice();
          player.stage.Step();
      }},

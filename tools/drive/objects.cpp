@@ -16,7 +16,9 @@ int SharedDepth(Object& object, Ref<Object> other) {
 /// Of the cameras that show its layer, the closest in the tree; the main one and then the topmost win a tie.
 Camera& CameraFor(Object& object) {
     Camera* best = nullptr;
-    const auto rank = [&](Camera* camera) { return std::pair(SharedDepth(object, camera->object), camera == Camera::Main()); };
+    const auto rank = [&](Camera* camera) {
+        return std::pair(SharedDepth(object, camera->object), camera == Camera::Main());
+    };
     for (Camera* camera : Camera::All()) {
         if (camera->Shows(object.layer) && !camera->Target() && (!best || rank(camera) >= rank(best))) best = camera;
     }
@@ -44,7 +46,8 @@ std::vector<Ref<Object>> MatchObjects(std::string_view pattern, Inactive inactiv
         }
         if (halves.size() > 1) {
             const int place = ParseInt(halves[1]).value_or(0);
-            matches = place >= 1 && place <= std::ssize(matches) ? std::vector{matches[place - 1]} : decltype(matches)();
+            matches =
+                place >= 1 && place <= std::ssize(matches) ? std::vector{matches[place - 1]} : decltype(matches)();
         }
         candidates.clear();
         for (const auto& object : matches) std::ranges::copy(object->ChildrenView(), std::back_inserter(candidates));

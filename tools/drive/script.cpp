@@ -52,7 +52,8 @@ std::vector<Line> ReadScript(const fs::path& path) {
         } else if (FirstWord(line) == "include") {
             const std::string name(Trim(line.text.substr(FirstWord(line).size())));
             const fs::path beside = path.parent_path() / name;
-            std::ranges::move(ReadScript(fs::exists(beside) ? beside : ProjectFolder() / name), std::back_inserter(open.back().block));
+            std::ranges::move(ReadScript(fs::exists(beside) ? beside : ProjectFolder() / name),
+                              std::back_inserter(open.back().block));
         } else if (!line.text.empty()) {
             (OpensBlock(FirstWord(line)) ? open : open.back().block).push_back(std::move(line));
         }
@@ -205,7 +206,8 @@ std::map<std::string, fs::path> FindDemos() {
         std::string name;
         for (const Line& line : ReadScript(entry.path())) {
             Words words(line.text);
-            if (words.Take("open") && (name.empty() || name == "menu" || name == "shelf")) name = FullOpenableName(words.Next());
+            if (words.Take("open") && (name.empty() || name == "menu" || name == "shelf"))
+                name = FullOpenableName(words.Next());
         }
         if (!name.empty()) demos.emplace(name, entry.path());
     }

@@ -38,12 +38,15 @@ bool WriteSheets(const fs::path& folder, const std::vector<Demo>& demos, const D
             if (entry.path().stem() != "sheet") taken.emplace(entry.last_write_time(), entry.path());
         }
         for (const auto& [time, path] : taken) {
-            pictures.push_back({label.substr(label.find('_') + 1) + " " + path.stem().string(), Snapshot::LoadPng(path)});
+            pictures.push_back(
+                {label.substr(label.find('_') + 1) + " " + path.stem().string(), Snapshot::LoadPng(path)});
         }
     }
     for (std::size_t first = 0; first < pictures.size(); first += kPerSheet) {
         const fs::path path = folder / fmt::format("sheet-{}.png", first / kPerSheet + 1);
-        ContactSheet(std::span(pictures).subspan(first, std::min(kPerSheet, pictures.size() - first)), kColumns, kCellWidth).SavePng(path);
+        ContactSheet(std::span(pictures).subspan(first, std::min(kPerSheet, pictures.size() - first)), kColumns,
+                     kCellWidth)
+            .SavePng(path);
         fmt::print("{}\n", path.string());
     }
     return allPassed;

@@ -21,7 +21,8 @@ public:
 
     void Act() {
         for (int index = 0; index < std::ssize(fingers); ++index) MoveFinger(index);
-        if (OneIn(150)) Inject::Tilt(OneIn(2) ? std::optional(Vec3{Between(-1, 1), Between(-1, 1), Between(-1, 1)}) : std::nullopt);
+        if (OneIn(150))
+            Inject::Tilt(OneIn(2) ? std::optional(Vec3{Between(-1, 1), Between(-1, 1), Between(-1, 1)}) : std::nullopt);
         if (OneIn(400)) Inject::ShakeDevice();
         if (OneIn(300)) Inject::Wheel({0, Between(-3, 3)});
         if (OneIn(900)) {
@@ -75,7 +76,8 @@ public:
     void Inspect() {
         Demand(Time::Scale() == 1, "the time scale is changed");
         Demand(Input::MultiTouch(), "multi-touch is off");
-        Demand(Physics2D::Gravity() == Physics2D::kDefaultGravity && Physics3D::Gravity() == Physics3D::kDefaultGravity, "gravity is changed");
+        Demand(Physics2D::Gravity() == Physics2D::kDefaultGravity && Physics3D::Gravity() == Physics3D::kDefaultGravity,
+               "gravity is changed");
         Demand(SoundOutput::PlayingCount() <= 1, "more than the music is playing");
         Count("objects", AllObjects(Inactive::Include).size());
         Count("routines", RunningRoutineCount());

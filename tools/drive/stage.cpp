@@ -78,7 +78,8 @@ void Stage::Shot(const std::string& name) {
 }
 
 Display& Stage::OpenDisplay() {
-    if (!display) display.emplace(DisplayOptions{.width = options.app.width, .height = options.app.height, .offscreen = true});
+    if (!display)
+        display.emplace(DisplayOptions{.width = options.app.width, .height = options.app.height, .offscreen = true});
     return *display;
 }
 
@@ -111,7 +112,8 @@ bool RunIsolated(const std::function<void()>& work) {
     int status = 0;
     waitpid(child, &status, 0);
     if (WIFSIGNALED(status)) {
-        fmt::print(stderr, "{}: {}\n", place, WTERMSIG(status) == SIGALRM ? "a frame hangs" : strsignal(WTERMSIG(status)));
+        fmt::print(stderr, "{}: {}\n", place,
+                   WTERMSIG(status) == SIGALRM ? "a frame hangs" : strsignal(WTERMSIG(status)));
     } else if (status != 0 && WEXITSTATUS(status) != kReported) {
         fmt::print(stderr, "{}: stopped with code {}\n", place, WEXITSTATUS(status));
     }

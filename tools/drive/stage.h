@@ -42,7 +42,7 @@ public:
 
     const DriveOptions options;
     FaultWatch faults;
-    std::function<void()> stepFrame;            ///< replaces `StepFrame`, for measuring
+    std::function<void()> stepFrame;             ///< replaces `StepFrame`, for measuring
     std::function<void(bool done)> watchOpening; ///< hears each `Open` begin and end
 
 private:

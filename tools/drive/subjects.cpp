@@ -57,7 +57,8 @@ Value Descend(Value value, std::span<const std::string> steps) {
         } else if (step == "size") {
             value = value.IsText() ? value.AsText().size() : value.Items().size();
         } else {
-            const auto index = ParseInt(step).value_or(std::min(std::string_view("xyzw").find(step), std::string_view("rgba").find(step)));
+            const auto index = ParseInt(step).value_or(
+                std::min(std::string_view("xyzw").find(step), std::string_view("rgba").find(step)));
             value = value.Items().at(index);
         }
     }
@@ -122,7 +123,8 @@ Value ReadSubject(const std::string& raw) {
         const auto bracket = word.find('(');
         const auto subject = raw.starts_with('"') ? Subjects().end() : Subjects().find(word.substr(0, bracket));
         if (subject != Subjects().end()) {
-            return subject->second(bracket == std::string::npos ? "" : word.substr(bracket + 1, word.size() - bracket - 2));
+            return subject->second(bracket == std::string::npos ? ""
+                                                                : word.substr(bracket + 1, word.size() - bracket - 2));
         }
         const Value literal = ReadLiteral(raw);
         if (raw.starts_with('"') || !literal.IsText()) return literal;
