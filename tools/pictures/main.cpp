@@ -1,8 +1,10 @@
-// Shows the pictures of an SVG file on one labelled sheet, without baking anything else.
+// Shows the pictures of an SVG file, or the models of a models.yaml, on one labelled sheet, without baking anything
+// else.
 
 #include <chrono>
 #include <iostream>
 
+#include "bake/models/portrait.h"
 #include "bake/pictures/picture_baker.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
@@ -36,7 +38,8 @@ void Preview(const std::filesystem::path& source, const std::string& output, con
 
     const auto start = std::chrono::steady_clock::now();
     bake::BakeJob job(content, file.lexically_relative(content));
-    bake::BakePictures(job, [&](const std::string& name) {
+    const auto bake = file.extension() == ".svg" ? bake::BakePictures : bake::BakePortraits;
+    bake(job, [&](const std::string& name) {
         return prefixes.empty() ||
                std::ranges::any_of(prefixes, [&](const auto& prefix) { return name.starts_with(prefix); });
     });

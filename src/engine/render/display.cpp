@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/screen.h"
 #include "engine/render/floor_frame.h"
@@ -10,6 +11,14 @@ namespace dawdle {
 namespace {
 
 Display* currentDisplay = nullptr;
+
+/// A software rasteriser takes and frees megabytes in every 3D frame; fetching them from the system each time
+/// costs a fifth of the frame.
+void KeepFreedMemory() {
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+    mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+}
 
 constexpr glm::ivec2 kOffscreenSize{540, 960};
 constexpr glm::ivec2 kSmallestWindow{135, 240};
@@ -87,6 +96,7 @@ struct Display::State {
 Display::Display(const DisplayOptions& options) {
     if (currentDisplay) throw DisplayError("A display is open already");
     state = std::make_unique<State>(options);
+    KeepFreedMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -42,6 +42,12 @@ struct DrawView {
     Vec3 up{0, 1, 0};
     Vec3 forward{0, 0, 1};
     PixelRect viewport; ///< real pixels of the target
+
+    /// The height in the world of one real pixel at a point.
+    float PixelSizeAt(Vec3 point) const {
+        const float distance = projection[2][3] != 0 ? Distance(position, point) : 1;
+        return distance * 2 / (std::abs(projection[1][1]) * static_cast<float>(viewport.height));
+    }
 };
 
 /// Takes what renderers draw, in order, and batches it. Every `matrix` goes from the given points to the world.

@@ -81,13 +81,6 @@ const Mesh& LevelOfDetail(const Mesh& mesh, const Mat4& matrix, float tolerance)
     return *chosen;
 }
 
-float PixelSizeAt(const DrawView& view, const Bounds& bounds) {
-    const bool perspective = view.projection[2][3] != 0;
-    const float distance = Distance(view.position, glm::clamp(view.position, bounds.Min(), bounds.Max()));
-    return (perspective ? distance : 1) * 2 /
-           (std::abs(view.projection[1][1]) * static_cast<float>(view.viewport.height));
-}
-
 void DrawInstances(const Mesh& mesh, std::span<const MeshInstance> instances) {
     MeshBuffers& buffers = buffersByVersion[mesh.Version()];
     buffers.lastPass = passCount;
@@ -97,6 +90,13 @@ void DrawInstances(const Mesh& mesh, std::span<const MeshInstance> instances) {
     Fill(GL_ARRAY_BUFFER, buffers.instances, instances, GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
+    gpu::CountDrawCall();
+}
+
+void DrawOverViewport() {
+    static gpu::Name noVertices{gpu::Kind::VertexArray};
+    glBindVertexArray(noVertices.Get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
     gpu::CountDrawCall();
 }
 

@@ -19,11 +19,11 @@ struct MeshInstance {
 /// The coarsest copy of a mesh that, placed by `matrix`, strays no further than `tolerance` world units.
 const Mesh& LevelOfDetail(const Mesh& mesh, const Mat4& matrix, float tolerance);
 
-/// The height in the world of one of the view's pixels, at the nearest part of a box.
-float PixelSizeAt(const DrawView& view, const Bounds& bounds);
-
 /// Draws the copies in one call, with the program and state in force. The mesh stays on the GPU while it is in use.
 void DrawInstances(const Mesh& mesh, std::span<const MeshInstance> instances);
+
+/// Draws one triangle over the whole viewport, for a vertex shader that works from gl_VertexID.
+void DrawOverViewport();
 
 /// Frees what has not been drawn for a while. Call once for each camera pass.
 void ForgetIdleMeshes();

@@ -11,7 +11,7 @@
 namespace dawdle {
 namespace {
 
-constexpr float kPixelsAstray = 0.6f; ///< how far a coarser mesh may be from the true one
+constexpr float kPixelsAstray = 0.9f; ///< how far a coarser mesh may be from the true one
 constexpr int kShadowUnit = 1;
 constexpr float kShadowFade = 0.15f; ///< the last share of the shadow distance
 
@@ -92,7 +92,8 @@ void SetStage(gpu::Program& program) {
     const float reach = stage.light->shadowDistance;
     program.Set("shadowMap", kShadowUnit);
     program.Set("shadowFromWorld", stage.shadows->fromWorld);
-    program.Set("shadowTexel", Vec2(stage.shadows->texel, 1 / static_cast<float>(stage.shadows->size)));
+    program.Set("shadowTexel", stage.shadows->texel);
+    program.Set("shadowLimit", stage.shadows->limit);
     program.Set("shadowRange", Vec3(reach, 1 / (reach * kShadowFade), stage.light->shadowStrength));
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, stage.shadows->texture);
@@ -122,7 +123,6 @@ void DrawBatch(const Look& look, std::span<const MeshInstance> instances) {
 }
 
 void DrawSky(const Sky& sky, bool behindMeshes) {
-    static gpu::Name noVertices{gpu::Kind::VertexArray};
     gpu::Program* program = gpu::FindProgram("sky");
     if (!program) return;
     const DrawView& view = stage.view;
@@ -135,9 +135,7 @@ void DrawSky(const Sky& sky, bool behindMeshes) {
     program->Set("slope", sky.backdrop || view.camera->orthographic ? kUp : slope * 2.2f);
     gpu::SetBlend(Blend::Opaque);
     gpu::SetDepth(behindMeshes, false);
-    glBindVertexArray(noVertices.Get());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    gpu::CountDrawCall();
+    DrawOverViewport();
 }
 
 bool DrawsInSoftware() {
@@ -152,8 +150,7 @@ void SmoothEdges(CameraPass& pass) {
         material.shader = "smooth_edges";
         return material;
     }();
-    if (getenv("NOAA")) return;
-    if (DrawsInSoftware() && !getenv("MSAA")) {
+    if (DrawsInSoftware()) {
         pass.filter = &edgeFilter;
     } else {
         pass.samples = 4;
@@ -175,7 +172,7 @@ void BeginPass(CameraPass& pass) {
         const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer);
         return mesh && mesh->receiveShadows;
     };
-    if (stage.light->shadowStrength > 0 && !getenv("NOSH") &&
+    if (stage.light->shadowStrength > 0 &&
         (std::ranges::any_of(pass.opaque, receives) || std::ranges::any_of(pass.sorted, receives))) {
         stage.shadows = DrawShadowMap(pass.view, *stage.light, stage.toLight);
     }
@@ -204,12 +201,13 @@ void DrawMesh(const MeshRenderer& renderer, DrawList& list) {
     if (!mesh || !list.View().camera) return;
     const Mat4& matrix = renderer.object->WorldMatrix();
     const Bounds bounds = mesh->LocalBounds().Transformed(matrix);
+    const float pixel = list.View().PixelSizeAt(glm::clamp(list.View().position, bounds.Min(), bounds.Max()));
     const Look look{.material = renderer.material.get(),
                     .properties = renderer.properties.Empty() ? nullptr : &renderer.properties,
                     .blend = renderer.Blending(),
                     .shadowed = stage.shadows && renderer.receiveShadows,
                     .mirrored = glm::determinant(glm::mat3(matrix)) < 0,
-                    .mesh = &LevelOfDetail(*mesh, matrix, PixelSizeAt(list.View(), bounds) * kPixelsAstray)};
+                    .mesh = &LevelOfDetail(*mesh, matrix, pixel * kPixelsAstray)};
     const MeshInstance instance(matrix, renderer.Tint());
     if (renderer.Pass() == DrawPass::Opaque) {
         Batch& batch = gathered[look];

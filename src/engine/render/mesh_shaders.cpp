@@ -26,8 +26,7 @@ layout(location = 7) in vec4 instanceTint;
 uniform mat4 viewProjection, view;
 uniform vec4 eye, tiling;
 uniform vec3 toLight;
-uniform vec2 shadowTexel;
-uniform float handedness;
+uniform float shadowTexel, handedness;
 out vec4 tint;
 out vec3 normal, toEye, local, shadowPlace;
 out vec2 uv;
@@ -46,10 +45,8 @@ void main() {
     local = position;
     uv = ownUv * tiling.xy + tiling.zw;
     depth = (view * world).z;
-    // Lifted off the surface, the more the steeper it lies to the light, lest it shadow itself.
-    float facing = dot(normal, toLight);
-    vec3 lift = normal * (0.3 + 1.7 * sqrt(max(1.0 - facing * facing, 0.0))) + toLight * 0.7;
-    shadowPlace = (shadowFromWorld * vec4(world.xyz + lift * shadowTexel.x, 1.0)).xyz;
+    // Lifted off the surface, lest it shadow itself.
+    shadowPlace = (shadowFromWorld * vec4(world.xyz + (normal * 0.4 + toLight * 0.3) * shadowTexel, 1.0)).xyz;
 }
 )";
 
@@ -127,16 +124,15 @@ void Put(vec4 color, vec3 shine) {
 )";
 
 const std::string kSunlit = R"(
-uniform highp sampler2DShadow shadowMap;
-uniform vec2 shadowTexel;
+uniform highp sampler2D shadowMap;
+uniform vec2 shadowLimit;
 uniform vec3 shadowRange;
 float Sunlit() {
 #ifdef SHADOWS
-    vec3 at = vec3(shadowPlace.xy, min(shadowPlace.z, 0.999));
-    vec3 a = vec3(0.9, 0.4, 0.0) * shadowTexel.y, b = vec3(-a.y, a.x, 0.0);
-    float open = texture(shadowMap, at + a) + texture(shadowMap, at - a) +
-                 texture(shadowMap, at + b) + texture(shadowMap, at - b);
-    return 1.0 - (1.0 - open * 0.25) * shadowRange.z * clamp((shadowRange.x - depth) * shadowRange.y, 0.0, 1.0);
+    vec3 cover = texture(shadowMap, min(shadowPlace.xy, shadowLimit)).xyz;
+    // How far the point lies behind the mean depth of the cover, counted in spreads.
+    float behind = (shadowPlace.z * cover.x - cover.y) / (cover.z + 0.002 * cover.x + 1e-6);
+    return 1.0 - cover.x * clamp(behind * 0.8, 0.0, 1.0) * shadowRange.z * clamp((shadowRange.x - depth) * shadowRange.y, 0.0, 1.0);
 #else
     return 1.0;
 #endif
@@ -163,7 +159,8 @@ void main() {
     shine = (keyLight + 0.55) * (finish.x * spot * spot * min(key * 2.0, 1.0)) + skyFill * (finish.z * edge * (1.0 - facing));
   #ifdef METAL
     vec3 r = n * (2.0 * facing) - v;
-    float bands = 0.78 + 0.22 * r.y + 0.3 * sin(dot(r, toLight) * 5.5 + 2.4);
+    float skyline = (r.y + 0.12) * 5.0;
+    float bands = 0.84 + 0.14 * r.y - 0.25 / (1.0 + skyline * skyline) + 0.2 * sin(dot(r, toLight) * 3.9 + 4.2);
     color = mix(color, base.rgb * mix(base.rgb, vec3(1.0), min(bands, 1.0)) * bands * (0.9 + 0.25 * key), metal);
   #endif
   #ifdef SEE_THROUGH
@@ -198,7 +195,7 @@ void main() { gl_Position = vec4((shadowFromWorld * Placed()).xyz * 2.0 - 1.0, 1
 )",
                     "void main() {}"};
 
-const Shader sky{"sky", R"(
+const std::string kOverViewport = R"(
 uniform vec3 slope;
 out float height;
 void main() {
@@ -206,8 +203,34 @@ void main() {
     height = dot(slope, vec3(corner, 1.0));
     gl_Position = vec4(corner, 0.999999, 1.0);
 }
-)",
-                 R"(
+)";
+
+/// Makes the texels that ShadowMap describes: first ACROSS from plain depths, then UP.
+const Shader shadowBlur{"shadow_blur", kOverViewport, R"(
+uniform highp sampler2D picture;
+out vec4 result;
+// Cover, and the first two moments of depth.
+vec3 Read(int offset) {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+#ifdef ACROSS
+    float z = texelFetch(picture, ivec2(max(at.x * 2 + offset, 0), at.y), 0).x;
+    return vec3(1.0, z, z * z) * step(z, 0.9999);
+#else
+    vec3 texel = texelFetch(picture, ivec2(at.x, max(at.y * 2 + offset, 0)), 0).xyz;
+    return vec3(texel.x, texel.x * texel.y, texel.x * dot(texel.yz, texel.yz));
+#endif
+}
+void main() {
+    vec3 sum = 0.09375 * (Read(-2) + Read(3)) + 0.171875 * (Read(-1) + Read(2)) + 0.234375 * (Read(0) + Read(1));
+    vec2 moments = sum.yz / max(sum.x, 1e-6);
+    result = vec4(sum.x, moments.x, sqrt(max(moments.y - moments.x * moments.x, 0.0)), 1.0);
+#ifdef UP
+    result.yz *= sum.x;
+#endif
+}
+)"};
+
+const Shader sky{"sky", kOverViewport, R"(
 uniform vec3 top, horizon, bottom;
 in float height;
 out vec4 result;
@@ -217,13 +240,14 @@ void main() {
 }
 )"};
 
-/// Finds the run of an edge from the four corners of a pixel, and blurs along it.
+/// Blurs each pixel along the edge that it lies on. Pixels are shaded in squares of four: each reads one outer
+/// corner of its square, and the differences between them give the edge's run for a single read apiece.
 const Shader smoothEdges{"smooth_edges", {}, R"(
-float Brightness(vec2 at) { return dot(texture(picture, at), vec4(0.3, 0.5, 0.2, 0.3)); }
 void main() {
-    vec2 pixel = 1.0 / vec2(textureSize(picture, 0)), a = pixel * 0.5, b = vec2(a.x, -a.y);
-    float rising = Brightness(uv + a) - Brightness(uv - a), falling = Brightness(uv + b) - Brightness(uv - b);
-    vec2 along = vec2(falling - rising, falling + rising);
+    vec2 pixel = 1.0 / vec2(textureSize(picture, 0));
+    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+    float brightness = dot(texture(picture, uv + outwards * pixel), vec4(0.3, 0.5, 0.2, 0.3));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
     vec2 size = abs(along);
     along = along / (max(size.x, size.y) + 0.02) * mix(1.1, 0.55, min(size.x, size.y) / (max(size.x, size.y) + 0.001));
     result = 0.5 * (texture(picture, uv + along * pixel) + texture(picture, uv - along * pixel));
@@ -271,7 +295,9 @@ Vec3 ShadeLit(Vec3 base, Vec3 normal, Vec3 toEye, Vec3 toLight, float sunlit, co
                        skyFill * (finish.rim * std::pow(1 - facing, 3.f));
 
     const Vec3 mirrored = normal * (2 * facing) - toEye;
-    const float bands = 0.78f + 0.22f * mirrored.y + 0.3f * std::sin(Dot(mirrored, toLight) * 5.5f + 2.4f);
+    const float skyline = (mirrored.y + 0.12f) * 5;
+    const float bands = 0.84f + 0.14f * mirrored.y - 0.25f / (1 + skyline * skyline) +
+                        0.2f * std::sin(Dot(mirrored, toLight) * 3.9f + 4.2f);
     return Lerp(color, base * Lerp(base, kOne, bands) * bands * (0.9f + 0.25f * key), finish.metal) + shine;
 }
 

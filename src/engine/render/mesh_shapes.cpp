@@ -378,7 +378,7 @@ std::vector<Vec3> Spline(std::span<const Vec3> points, bool closed, const Detail
         const Vec3 pullFrom = from + heading(i) * reach, pullTo = to - heading(i + 1) * reach;
         const float turn = Angle(heading(i), chord) + Angle(chord, heading(i + 1));
         const float radius = Length(chord) / std::max(turn * kDegToRad, 0.01f);
-        const int steps = std::max(1, CeilToInt(static_cast<float>(std::max(detail.Sides(radius), 14)) * turn / 300));
+        const int steps = std::max(1, CeilToInt(static_cast<float>(std::max(detail.Sides(radius), 9)) * turn / 320));
         for (int step = 1; step <= steps; ++step) {
             const float t = Share(step, steps), s = 1 - t;
             curve.push_back(s * s * s * from + 3 * s * s * t * pullFrom + 3 * s * t * t * pullTo + t * t * t * to);

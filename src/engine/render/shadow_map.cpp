@@ -1,7 +1,5 @@
 #include "engine/render/shadow_map.h"
 
-#include <bit>
-
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_batch.h"
@@ -10,31 +8,54 @@
 namespace dawdle {
 namespace {
 
-constexpr unsigned kSmallestMap = 128, kLargestMap = 1024;
-constexpr float kTexelsDownTheView = 300; ///< at softness 1
-constexpr float kMargin = 4;              ///< clear texels round the casters, which is what lies beyond the map too
+constexpr int kSide = 768;                ///< of the depths; the blurred map has half as many texels each way
+constexpr float kTexelsDownTheView = 340; ///< at softness 1
+constexpr float kTexelsAstray = 2;        ///< how far a coarser caster may be from the true one
+constexpr float kMargin = 6;              ///< clear texels round the casters, which is what lies beyond the map too
 constexpr float kTexelSteps = 4;          ///< sizes of texel for each doubling: between steps, shadows keep still
 
-/// A depth texture that can be drawn into.
-class DepthTarget {
+/// A texture of depths or of half floats that can be drawn into.
+class Sheet {
 public:
-    GLuint Bind(int size) {
-        const bool fresh = !framebuffer.Exists();
+    Sheet(GLenum format, glm::ivec2 size) : format(format), size(size) {}
+
+    /// Draws from now on into its lower left corner.
+    void Bind(glm::ivec2 used) {
+        const bool fresh = !framebuffer.Exists(), depths = format == GL_DEPTH_COMPONENT16;
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Get());
-        if (!fresh) return texture.Get();
+        glViewport(0, 0, used.x, used.y);
+        if (!fresh) return;
         glBindTexture(GL_TEXTURE_2D, texture.Get());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Get(), 0);
-        return texture.Get();
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+            glTexParameteri(GL_TEXTURE_2D, filter, depths ? GL_NEAREST : GL_LINEAR);
+        }
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, depths ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               texture.Get(), 0);
+        usable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
 
+    gpu::Name texture{gpu::Kind::Texture};
+    bool usable = false; ///< not every device draws into half floats
+
 private:
-    gpu::Name framebuffer{gpu::Kind::Framebuffer}, texture{gpu::Kind::Texture};
+    gpu::Name framebuffer{gpu::Kind::Framebuffer};
+    GLenum format;
+    glm::ivec2 size;
 };
+
+/// Blurs and halves one way.
+bool Blur(Sheet& from, Sheet& to, glm::ivec2 used, const std::string& keyword) {
+    gpu::Program* program = gpu::FindProgram("shadow_blur", {&keyword, 1});
+    to.Bind(used);
+    if (!program || !to.usable) return false;
+    program->Use();
+    glBindTexture(GL_TEXTURE_2D, from.texture.Get());
+    DrawOverViewport();
+    return true;
+}
 
 struct Caster {
     const MeshRenderer* renderer;
@@ -68,7 +89,7 @@ std::vector<Caster> FindCasters(const DrawView& view, const Mat4& toLightSpace, 
         const Mat4& matrix = renderer->object->WorldMatrix();
         const Bounds local = renderer->LocalBounds(), lit = local.Transformed(toLightSpace * matrix);
         if (!area.Overlaps(Rect::FromCorners(lit.Min(), lit.Max())) || lit.Min().z > seen.Max().z) continue;
-        casters.push_back({renderer, lit, PixelSizeAt(view, {matrix * Vec4(local.center, 1)})});
+        casters.push_back({renderer, lit, view.PixelSizeAt(matrix * Vec4(local.center, 1))});
     }
     return casters;
 }
@@ -86,7 +107,8 @@ void DrawCasters(const std::vector<Caster>& casters, float texel) {
         const Mat4& matrix = caster.renderer->object->WorldMatrix();
         const Material* material = caster.renderer->material.get();
         const bool bothSides = (material && material->twoSided) || glm::determinant(glm::mat3(matrix)) < 0;
-        batches[bothSides][&LevelOfDetail(*caster.renderer->Posed(), matrix, texel)].emplace_back(matrix, kWhite);
+        batches[bothSides][&LevelOfDetail(*caster.renderer->Posed(), matrix, texel * kTexelsAstray)].emplace_back(
+            matrix, kWhite);
     }
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
@@ -109,28 +131,30 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     Bounds all = casters.front().lit;
     for (const Caster& caster : casters) all.Include(caster.lit);
     const Vec2 low = glm::max(all.Min(), seen.Min()), high = glm::min(all.Max(), seen.Max());
-    const float extent = std::max({high.x - low.x, high.y - low.y, 1e-3f});
-    ShadowMap map;
-    map.texel = std::max(WantedTexel(casters, view, light), extent / (kLargestMap - 3 * kMargin));
-    map.texel = std::exp2(std::ceil(std::log2(map.texel) * kTexelSteps) / kTexelSteps);
-    const auto needed = static_cast<unsigned>(extent / map.texel + 2 * kMargin + 2);
-    map.size = static_cast<int>(std::clamp(std::bit_ceil(needed), kSmallestMap, kLargestMap));
-    const float width = map.texel * static_cast<float>(map.size);
-    const Vec3 origin{(glm::floor(low / map.texel) - kMargin) * map.texel, all.Min().z - map.texel};
-    const Vec3 span{width, width, all.size.z + 2 * kMargin * map.texel};
-    map.fromWorld = glm::translate(glm::scale(Mat4(1), 1.f / span), -origin) * toLightSpace;
+    const Vec2 extent = glm::max(high - low, 1e-3f);
+    const float least =
+        std::max(WantedTexel(casters, view, light), std::max(extent.x, extent.y) / (kSide - 3 * kMargin));
+    const float texel = std::exp2(std::ceil(std::log2(least) * kTexelSteps) / kTexelSteps);
+    const glm::ivec2 half = glm::ceil((extent / texel + 2 * kMargin + 2.f) / 2.f);
+    const Vec3 origin{(glm::floor(low / texel / 2.f) * 2.f - kMargin) * texel, all.Min().z - texel};
+    const Vec3 span{texel * kSide, texel * kSide, all.size.z + 2 * kMargin * texel};
+    const Mat4 fromWorld = glm::translate(glm::scale(Mat4(1), 1.f / span), -origin) * toLightSpace;
 
-    static std::map<int, DepthTarget> targets;
-    map.texture = targets[map.size].Bind(map.size);
-    glViewport(0, 0, map.size, map.size);
+    static Sheet depths(GL_DEPTH_COMPONENT16, {kSide, kSide});
+    static Sheet narrowed(GL_RGBA16F, {kSide / 2, kSide}), blurred(GL_RGBA16F, {kSide / 2, kSide / 2});
+    glActiveTexture(GL_TEXTURE0);
+    depths.Bind({kSide, kSide});
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
+    gpu::SetBlend(Blend::Opaque);
     gpu::SetDepth(true, true);
     glClear(GL_DEPTH_BUFFER_BIT);
     program->Use();
-    program->Set("shadowFromWorld", map.fromWorld);
-    DrawCasters(casters, map.texel);
-    return map;
+    program->Set("shadowFromWorld", fromWorld);
+    DrawCasters(casters, texel);
+    gpu::SetDepth(false, false);
+    if (!Blur(depths, narrowed, {half.x, half.y * 2 + 2}, "ACROSS") || !Blur(narrowed, blurred, half, "UP")) return {};
+    return ShadowMap{fromWorld, (Vec2(half) - 0.5f) * (2.f / kSide), texel * 2, blurred.texture.Get()};
 }
 
 } // namespace dawdle

@@ -7,16 +7,16 @@
 
 namespace dawdle {
 
-/// The depths that a light sees, for one camera's pass.
+/// What stands in a light's way, blurred. Each texel holds how much of it is covered, and that share times the mean
+/// depth of what covers it and times the spread of that depth. One read of it gives a soft shadow.
 struct ShadowMap {
     Mat4 fromWorld;  ///< to texture coordinates and depth
+    Vec2 limit;      ///< the texture coordinates up to which it is filled
     float texel = 0; ///< its width in the world
-    int size = 0;
     unsigned texture = 0;
 };
 
-/// Draws the casters near the view into a map whose texels are a few screen pixels wide, which is what makes the
-/// shadows soft as well as cheap. Nothing when no shadow can fall in view. Leaves its own target bound.
+/// Draws the shadows of the meshes near the view; nothing when none can fall there. Leaves its own target bound.
 std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light, Vec3 toLight);
 
 } // namespace dawdle

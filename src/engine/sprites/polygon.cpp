@@ -96,16 +96,30 @@ std::vector<std::uint32_t> ClipEars(const Polygon& points, Ring ring) {
 struct CutNode {
     Vec2 point;
     std::optional<std::size_t> across; ///< the other end of the stretch of the cut that starts here
-    bool left = false;                 ///< a piece has already gone on from here along the edge
+    bool used = false;                 ///< a piece has already gone on from here along the edge
 };
+
+/// An edge that lies on the line counts for the side that it has the shape on.
+std::vector<bool> CornersLeftOf(std::span<const Vec2> polygon, Vec2 from, Vec2 cut) {
+    const auto side = [&](std::size_t corner) { return Cross(cut, polygon[corner] - from); };
+    const float area = SignedArea(polygon);
+    std::vector<bool> left(polygon.size());
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const std::size_t next = (i + 1) % polygon.size();
+        if (side(i) > 0) left[i] = true;
+        if (side(i) == 0 && side(next) == 0 && Dot(polygon[next] - polygon[i], cut) * area > 0)
+            left[i] = left[next] = true;
+    }
+    return left;
+}
 
 Polygon TracePiece(std::vector<CutNode>& nodes, std::size_t start) {
     Polygon piece;
     const auto add = [&](Vec2 point) {
         if (piece.empty() || piece.back() != point) piece.push_back(point);
     };
-    for (std::size_t at = start; !nodes[at].left;) {
-        nodes[at].left = true;
+    for (std::size_t at = start; !nodes[at].used;) {
+        nodes[at].used = true;
         add(nodes[at].point);
         at = (at + 1) % nodes.size();
         if (!nodes[at].across) continue;
@@ -154,6 +168,7 @@ std::vector<std::uint32_t> Triangulate(std::span<const Vec2> outline, std::span<
 
 std::vector<Polygon> SlicePolygon(std::span<const Vec2> polygon, Vec2 from, Vec2 to) {
     const Vec2 cut = to - from;
+    const std::vector<bool> left = CornersLeftOf(polygon, from, cut);
     std::vector<CutNode> nodes;
     std::vector<std::size_t> crossings;
     std::vector<std::pair<float, float>> places; // for each node: how far along the cut, and a tie-breaker
@@ -161,7 +176,7 @@ std::vector<Polygon> SlicePolygon(std::span<const Vec2> polygon, Vec2 from, Vec2
         const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
         nodes.push_back({a});
         const float sideA = Cross(cut, a - from), sideB = Cross(cut, b - from);
-        if ((sideA > 0) == (sideB > 0)) continue;
+        if (left[i] == left[(i + 1) % polygon.size()]) continue;
         const Vec2 point = sideB == 0 ? b : a + (b - a) * (sideA / (sideA - sideB));
         crossings.push_back(nodes.size());
         nodes.push_back({point});

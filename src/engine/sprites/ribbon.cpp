@@ -22,7 +22,7 @@ struct Rung {
 };
 
 /// One rung for each point, and one wherever one of `stops` evenly spread widths or colours falls between points.
-std::vector<Rung> PlaceRungs(std::span<const Vec3> path, std::size_t stops) {
+std::vector<Rung> PlaceRungs(std::span<const Vec3> path, std::size_t stops, float width) {
     std::vector<Rung> rungs;
     for (const Vec3& point : path) {
         const float step = rungs.empty() ? 0 : Distance(rungs.back().centre, point);
@@ -34,7 +34,8 @@ std::vector<Rung> PlaceRungs(std::span<const Vec3> path, std::size_t stops) {
         const float distance = rungs.back().distance * static_cast<float>(stop) / static_cast<float>(stops - 1);
         const auto after = std::ranges::lower_bound(rungs, distance, {}, &Rung::distance);
         const Rung& before = *std::prev(after);
-        if (std::min(after->distance - distance, distance - before.distance) < kSamePlace * 10) continue;
+        if (std::min(after->distance - distance, distance - before.distance) <= std::max(width / 2, kSamePlace))
+            continue;
         const float t = InverseLerp(before.distance, after->distance, distance);
         rungs.insert(after, {Lerp(before.centre, after->centre, t), distance});
     }
@@ -67,6 +68,25 @@ std::vector<Rung> Cap(const Rung& end, float outwards) {
     return cap;
 }
 
+/// Adds the corners across a rung, and joins them to those of the rung before.
+void AddRung(std::vector<Vertex>& vertices, std::vector<std::uint32_t>& indices, const Rung& rung, float u,
+             float fade) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    const float solid = std::max(rung.halfWidth - fade / 2, 0.f);
+    const auto add = [&](float offset, float v, Color color) {
+        vertices.push_back({rung.centre + rung.side * offset, {u, v}, color});
+    };
+    if (fade > 0) add(-solid - fade, 0, rung.color.WithAlpha(0));
+    add(-solid, 0, rung.color);
+    add(solid, 1, rung.color);
+    if (fade > 0) add(solid + fade, 1, rung.color.WithAlpha(0));
+    const auto across = static_cast<std::uint32_t>(vertices.size()) - first;
+    if (first < across) return;
+    for (std::uint32_t at = first; at + 1 < first + across; ++at) {
+        indices.insert(indices.end(), {at - across, at - across + 1, at, at, at - across + 1, at + 1});
+    }
+}
+
 } // namespace
 
 Bounds Ribbon::LocalBounds() const {
@@ -84,7 +104,7 @@ Bounds Ribbon::BoundsOf(std::span<const Vec3> path) const {
 }
 
 void Ribbon::DrawPath(DrawList& list, std::span<const Vec3> path, float travelled) const {
-    std::vector<Rung> rungs = PlaceRungs(path, std::max(widths.size(), colors.size()));
+    std::vector<Rung> rungs = PlaceRungs(path, std::max(widths.size(), colors.size()), width);
     if (rungs.size() < 2 || (image && !image.get())) return;
     const float length = rungs.back().distance;
     FaceCamera(rungs, list.View());
@@ -103,10 +123,8 @@ void Ribbon::DrawPath(DrawList& list, std::span<const Vec3> path, float travelle
     for (const Rung& rung : rungs) {
         const float u =
             tileOffset + (tileLength > 0 ? (travelled + rung.distance) / tileLength : rung.distance / length);
-        const auto at = static_cast<std::uint32_t>(vertices.size());
-        if (at > 0) indices.insert(indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
-        vertices.push_back({rung.centre - rung.side * rung.halfWidth, {u, 0}, rung.color});
-        vertices.push_back({rung.centre + rung.side * rung.halfWidth, {u, 1}, rung.color});
+        // A plain band fades out over one pixel; a picture brings its own soft edge.
+        AddRung(vertices, indices, rung, u, image ? 0 : list.View().PixelSizeAt(rung.centre));
     }
     list.Triangles(Mat4(1), vertices, indices,
                    {image.get(), color, blend, tileLength > 0 || tileOffset != 0, material.get(), &properties});

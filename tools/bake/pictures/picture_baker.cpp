@@ -1,5 +1,6 @@
 #include "bake/pictures/picture_baker.h"
 
+#include "bake/models/portrait.h"
 #include "bake/pictures/rasteriser.h"
 #include "bake/pictures/svg_composer.h"
 #include "engine/render/picture.h"
@@ -75,11 +76,11 @@ void BakePicture(BakeJob& job, svg::Library& library, const svg::Definition& pic
                                                 pixels.y, kLargestSide));
     }
     job.Emit(picture.name, Picture::kExtension,
-             Picture::Encode(info, svg::Rasterise(composer.Finish(box), pixels), pixels.x));
+             Picture::Encode(info, svg::Rasterise(InlinePortraits(composer.Finish(box), job), pixels), pixels.x));
     if (attributes.Has("resource")) job.NameResource(attributes.Text("resource"), picture.name, Picture::kExtension);
 }
 
-const Baker pictures{".svg", "pictures,src/engine/render/picture.cpp", [](BakeJob& job) { BakePictures(job); }};
+const Baker pictures{".svg", "pictures,models,src/engine/render/picture.cpp", [](BakeJob& job) { BakePictures(job); }};
 
 } // namespace
 

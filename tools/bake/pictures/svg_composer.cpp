@@ -15,7 +15,7 @@ using Names = std::set<std::string_view>;
 const Names kOnlyWhenNamed{"defs",     "linearGradient", "radialGradient", "pattern", "filter",
                            "clipPath", "mask",           "symbol",         "title",   "desc"};
 const Names kDrawn{"g",       "use",      "rect", "circle", "ellipse", "line", "path",
-                   "polygon", "polyline", "text", "tspan",  "stop",    "tile"};
+                   "polygon", "polyline", "text", "tspan",  "stop",    "tile", "image"};
 const Names kGroups{"picture", "svg", "symbol", "use"};
 const Names kHandledApart{"id", "params", "filter", "transform", "at", "turn", "size", "xmlns", "xmlns:xlink"};
 const Names kOfPictures{"box", "viewBox", "width", "height", "pivot", "border", "units", "density", "resource"};
@@ -224,7 +224,7 @@ void Composer::CopyAttributes(const Source& source, pugi::xml_node made) {
         if (kColored.contains(name)) value = Paint(source, value);
         if (name == "clip-path") value = Clip(source, value);
         if (name == "mask") value = Url(Keep(Instantiate(source, value)));
-        if (name.ends_with("href")) value = "#" + Keep(Instantiate(source, value));
+        if (name.ends_with("href") && !value.starts_with("model:")) value = "#" + Keep(Instantiate(source, value));
         Set(made, name.ends_with("href") ? "href" : attribute.name(), value);
     }
 }

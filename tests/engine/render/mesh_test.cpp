@@ -1,0 +1,126 @@
+#include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
+#include "support/support.h"
+
+namespace dawdle {
+namespace {
+
+using namespace test;
+
+/// Right only for a closed surface whose triangles all face outwards.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.positions[mesh.indices[i + n]] + Vec3(1, 2, 3); };
+        volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST(Mesh, ShapesAreClosedAndFaceOutwards) {
+    using namespace shapes;
+    const Path square{{-2, -2}, {-2, 2}, {2, 2}, {2, -2}};
+    Mesh mirrored = Sphere(1);
+    mirrored.Transform(glm::scale(Mat4(1), {-2, 1, 1}));
+    const std::pair<Mesh, float> cases[] = {
+        {Box({1, 2, 3}), 6},
+        {Box({2, 2, 2}, 1), 4 * kPi / 3},
+        {mirrored, 8 * kPi / 3},
+        {Capsule(1, 4), 10 * kPi / 3},
+        {Cylinder(1, 1, 2, 0.05f), 2 * kPi},
+        {Cylinder(1, 0, 3, 0.02f), kPi},
+        {Torus(2, 0.5f), kPi * kPi},
+        {Extrusion(square, std::vector<Path>{Circle({0.5f, 0}, 1)}, 1, 0.05f, 0.06f), 16 - kPi},
+        {Sweep(std::vector<Vec3>{{0, 0, 0}, {0, 0, 2}}, {1}), 10 * kPi / 3},
+    };
+    for (const auto& [mesh, volume] : cases) {
+        EXPECT_TRUE(mesh.IsValid());
+        EXPECT_NEAR(Volume(mesh), volume, volume * 0.02f);
+    }
+}
+
+TEST(Mesh, DamagedBytesAreRefused) {
+    Mesh mesh = shapes::Box(kOne);
+    const Bytes bytes = mesh.Encode();
+    EXPECT_EQ(Mesh::Decode(bytes).positions, mesh.positions);
+    EXPECT_ANY_THROW(Mesh::Decode(bytes.substr(0, bytes.size() / 2)));
+    mesh.indices.back() = 1000;
+    EXPECT_ANY_THROW(Mesh::Decode(mesh.Encode()));
+}
+
+TEST(Mesh, BlendShapesGoBeyondTheirWholeWeight) {
+    auto mesh = std::make_shared<Mesh>(shapes::Box(kOne));
+    mesh->blendShapes.push_back({"rise", std::vector(mesh->positions.size(), kUp)});
+    const auto renderer = Object::Create("box")->Add<MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->SetWeight(0, 250);
+    renderer->SetWeight(7, 100);
+    EXPECT_NEAR(renderer->WorldBounds().center.y, 2.5f, 1e-5);
+    renderer->SetWeight(0, 0);
+    EXPECT_NEAR(renderer->WorldBounds().center.y, 0, 1e-5);
+}
+
+/// Looks straight down on a white floor, ten pixels to the unit; shadows fall towards +x.
+class MeshDrawing : public testing::Test {
+protected:
+    MeshDrawing() {
+        Spawn("{Camera: {orthographicSize: 9.6}, position: [0, 20, 0], rotation: [90, 0, 0]}");
+        Spawn("{Light: {}, rotation: [45, 90, 0]}");
+        Spawn("{MeshRenderer: {mesh: plane, material: matte, castShadows: false}, scale: 40}");
+    }
+    Pixel At(float x, float z) {
+        display.Draw();
+        return display.Capture().At(54 + RoundToInt(10 * x), 96 - RoundToInt(10 * z));
+    }
+
+    Display display{{.width = 108, .height = 192, .offscreen = true}};
+};
+
+TEST_F(MeshDrawing, ThingsHideAndShadowTheFloorAlsoWhenMirrored) {
+    const auto ball = Spawn("{MeshRenderer: {mesh: sphere, color: '#ff2020'}, position: [0, 3, 0], scale: 2}");
+    for (const float width : {2.f, -2.f}) {
+        ball->SetLocalScale({width, 2, 2});
+        EXPECT_LT(At(0, 0).g, 100);
+        EXPECT_GT(At(-0.6f, 0).r, At(0.7f, 0).r + 30);
+        EXPECT_LT(At(3, 0).r, At(-3, 0).r - 40);
+        EXPECT_EQ(At(3, 3), At(-3, 0));
+    }
+}
+
+TEST_F(MeshDrawing, CutOffAndDissolveHideBySharesAndOnlyForTheirOwnRenderer) {
+    const auto strip = [](float z, const char* material) {
+        return Spawn(fmt::format(
+                         "{{MeshRenderer: {{mesh: plane, color: '#2020ff', material: {}}}, position: [0, 0.01, {}], "
+                         "scale: [8, 1, 2]}}",
+                         material, z))
+            ->Get<MeshRenderer>();
+    };
+    strip(6, "cutoff")->properties.numbers["_CutOff"] = 0.25f;
+    strip(3, "cutoff");
+    strip(0, "dissolve")->properties.numbers["_Level"] = 1;
+    strip(-3, "dissolve");
+    EXPECT_LT(At(1.5f, 6).r, 100);
+    EXPECT_GT(At(2.5f, 6).r, 200);
+    EXPECT_LT(At(2.5f, 3).r, 100);
+    EXPECT_GT(At(0, 0).r, 200);
+    EXPECT_LT(At(0, -3).r, 100);
+}
+
+TEST_F(MeshDrawing, EveryCommonMaterialDrawsAndCopiesShareOneCall) {
+    const auto ball = Spawn("{MeshRenderer: {mesh: sphere, color: '#ff2020'}, position: [0, 1, 0], scale: 2}");
+    display.Draw();
+    const int calls = display.DrawCalls();
+    for (int i = 1; i < 9; ++i) Instantiate(ball)->SetLocalZ(static_cast<float>(-i));
+    display.Draw();
+    EXPECT_EQ(display.DrawCalls(), calls);
+
+    ball->SetLocalZ(5);
+    for (const char* name : {"plastic", "matte", "metal", "wood", "glass", "outfit", "unlit", "matcap", "glow"}) {
+        ball->Get<MeshRenderer>()->material = Asset<Material>(std::string("common/") + name);
+        EXPECT_GT(At(0.2f, 4.8f).r, At(0.2f, 4.8f).b + 20) << name;
+    }
+}
+
+} // namespace
+} // namespace dawdle
