@@ -66,6 +66,8 @@ public:
         // Things that overlap are moved apart without being thrown.
         world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
         world.getSolverInfo().m_splitImpulseTurnErp = 0.5f;
+        // With any less, a tower of eight boxes sways until it falls.
+        world.getSolverInfo().m_warmstartingFactor = 1;
     }
 
     std::unique_ptr<SolverBody> MakeBody(PhysicsRig& rig) override {

@@ -273,6 +273,15 @@ TYPED_TEST(Physics, AHingeObeysItsMotorAndLimitsAndLetsGoOfADeadBody) {
     EXPECT_LT(arm->Position().y, -3);
 }
 
+TYPED_TEST(Physics, ATowerOfTenStands) {
+    this->Floor();
+    Ref<typename TypeParam::Body> top;
+    for (int i = 0; i < 10; ++i)
+        top = this->BodyOn(this->Box({RandomFloat(-0.03f, 0.03f), 0.25f + i * 0.5f, 0}, {1, 0.5f, 1})->object);
+    StepSeconds(10);
+    EXPECT_LT(Distance(top->object->Position(), Vec3(0, 4.75f, 0)), 0.25f);
+}
+
 TYPED_TEST(Physics, SurvivesAnyOrderOfChanges) {
     using Body = typename TypeParam::Body;
     this->Watch(this->Floor());

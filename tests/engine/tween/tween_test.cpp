@@ -1,5 +1,11 @@
 #include "engine/tween/tween.h"
 
+#include "engine/audio/sound_source.h"
+#include "engine/render/text.h"
+#include "engine/sprites/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "support/support.h"
 
 namespace dawdle {
@@ -154,6 +160,30 @@ TEST(Tweens, PathsReportWaypointsAndFaceAhead) {
     Step(30);
     EXPECT_EQ(passed, (std::vector{0, 1, 2}));
     EXPECT_NEAR(object->Euler().z, 90, 0.01f);
+}
+
+TEST(Tweens, ReachTheFieldsOfPicturesTextUiAndSound) {
+    const auto object = Object::Create("object");
+    const auto rect = object->Add<UiRect>();
+    const auto sprite = object->Add<Sprite>();
+    const auto text = object->Add<Text>();
+    const auto image = object->Add<Image>();
+    const auto group = object->Add<CanvasGroup>();
+    const auto source = object->Add<SoundSource>();
+    Tween::Tint(sprite, kBlack, 0.1f);
+    Tween::Fade(text, 0.25f, 0.1f);
+    Tween::Fade(group, 0.5f, 0.1f);
+    Tween::Fill(image, 0.3f, 0.1f);
+    Tween::Volume(source, 0, 0.1f);
+    Tween::AnchorMoveX(rect, 30, 0.1f);
+    Tween::AnchorMoveY(rect, -20, 0.1f);
+    Step(6);
+    EXPECT_EQ(sprite->color, kBlack);
+    EXPECT_EQ(text->color.a, 0.25f);
+    EXPECT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(image->fillAmount, 0.3f);
+    EXPECT_EQ(source->volume, 0);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(30, -20));
 }
 
 TEST(Tweens, ARoutineCanAwaitOneThatIsKilled) {
