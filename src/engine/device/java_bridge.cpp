@@ -32,7 +32,11 @@ Classes SystemClasses() {
     define(kActivityClass)
         .On("getPackageName", [](const JavaArguments&) { return Device::Info().packageName; })
         .On("getApplication", Returning("android.app.Application"))
+        .On("getSystemService", Returning("android.os.Vibrator")) // the only service that the app asks for
         .On("getWindowManager", Returning("android.view.WindowManager"));
+    define("android.os.Vibrator").On("vibrate", [](const JavaArguments& arguments) {
+        Device::Vibrate(arguments.at(0).AsInt());
+    });
     define("android.app.Application").Accept({"SetListener"});
     define("android.view.WindowManager").On("getDefaultDisplay", Returning("android.view.Display"));
     define("android.view.Display").On("getMetrics", [](const JavaArguments& arguments) {
