@@ -11,10 +11,11 @@ namespace dawdle {
 /// One camera's share of a frame, as hooks see it.
 struct CameraPass {
     DrawView view;
-    std::vector<Renderer*> opaque;    ///< in view, in drawing order
-    std::vector<Renderer*> sorted;    ///< in view, in drawing order
-    int samples = 1;                  ///< a Before hook raises this to multisample the opaque and sorted passes
-    const Material* filter = nullptr; ///< a Before hook sets this for a full-screen pass after the opaque pass
+    std::vector<Renderer*> opaque; ///< in view, in drawing order
+    std::vector<Renderer*> sorted; ///< in view, in drawing order
+    int samples = 1;               ///< a Before hook raises this to multisample the opaque and sorted passes
+    const Material* filter =
+        nullptr; ///< a Before hook sets this for a full-screen pass over the opaque pass and its backdrop
 };
 
 enum class CameraStage {

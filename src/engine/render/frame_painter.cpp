@@ -83,6 +83,17 @@ void Gather(CameraPass& pass) {
     pass.sorted = InOrder(std::move(sorted));
 }
 
+/// How many of the first sorted renderers are a backdrop to the opaque ones, whose edges must be smoothed against it.
+std::size_t CountBackdrops(const CameraPass& pass) {
+    if (pass.opaque.empty()) return 0;
+    const auto depth = [&](const Renderer* renderer) { return Dot(renderer->WorldBounds().center, pass.view.forward); };
+    const float farthest = depth(pass.opaque.back());
+    const auto inFront = std::ranges::find_if(pass.sorted, [&](const Renderer* renderer) {
+        return renderer->masking != Masking::None || (renderer->sortingLayer >= 0 && depth(renderer) <= farthest);
+    });
+    return static_cast<std::size_t>(inFront - pass.sorted.begin());
+}
+
 const Material* EffectOf(const Camera& camera) {
     for (const auto& component : camera.object->ComponentsView()) {
         auto* effect = dynamic_cast<CameraEffect*>(component.get());
@@ -169,11 +180,15 @@ void FramePainter::DrawScene(CameraPass& pass, gpu::Target& target, bool covered
     batcher.SetDepthTest(usesDepth);
     DrawAll(pass.opaque);
     RunHooks(CameraStage::AfterOpaque, pass);
+    std::span<Renderer* const> sorted = pass.sorted;
     if (pass.filter && target.samples == 1) {
+        const std::size_t backdrops = CountBackdrops(pass);
+        DrawAll(sorted.first(backdrops));
+        sorted = sorted.subspan(backdrops);
         Filter(*pass.filter, target, pass.view);
         batcher.SetDepthTest(usesDepth);
     }
-    DrawAll(pass.sorted);
+    DrawAll(sorted);
 }
 
 void FramePainter::DrawOverlays(gpu::Target& screen) {

@@ -159,9 +159,9 @@ void main() {
     shine = (keyLight + 0.55) * (finish.x * spot * spot * min(key * 2.0, 1.0)) + skyFill * (finish.z * edge * (1.0 - facing));
   #ifdef METAL
     vec3 r = n * (2.0 * facing) - v;
-    float skyline = (r.y + 0.12) * 5.0;
-    float bands = 0.84 + 0.14 * r.y - 0.25 / (1.0 + skyline * skyline) + 0.2 * sin(dot(r, toLight) * 3.9 + 4.2);
-    color = mix(color, base.rgb * mix(base.rgb, vec3(1.0), min(bands, 1.0)) * bands * (0.9 + 0.25 * key), metal);
+    float skyline = (r.y + 0.45) * 5.0;
+    float bands = 0.81 + 0.1 * r.y - 0.25 / (1.0 + skyline * skyline) + 0.2 * sin(dot(r, toLight) * 3.6 + 4.6);
+    color = mix(color, base.rgb * mix(base.rgb, vec3(1.0), min(bands, 1.0)) * bands * (0.92 + 0.15 * key), metal);
   #endif
   #ifdef SEE_THROUGH
     shine *= min(base.a * 5.0, 1.0);
@@ -181,7 +181,10 @@ uniform sampler2D _MatCap;
 uniform mat4 view;
 void main() {
     vec4 base = Surface();
-    Put(vec4(base.rgb * texture(_MatCap, (mat3(view) * Normal()).xy * 0.485 + 0.5).rgb, base.a), vec3(0.0));
+    vec3 ball = texture(_MatCap, (mat3(view) * Normal()).xy * 0.485 + 0.5).rgb;
+    // What is pure white in the picture is a highlight, and takes no tint.
+    float highlight = 0.8 * smoothstep(0.95, 1.0, min(ball.r, min(ball.g, ball.b)));
+    Put(vec4(ball * mix(base.rgb, vec3(1.0), highlight), base.a), vec3(0.0));
 }
 )"};
 
@@ -249,7 +252,7 @@ void main() {
     float brightness = dot(texture(picture, uv + outwards * pixel), vec4(0.3, 0.5, 0.2, 0.3));
     vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
     vec2 size = abs(along);
-    along = along / (max(size.x, size.y) + 0.02) * mix(1.1, 0.55, min(size.x, size.y) / (max(size.x, size.y) + 0.001));
+    along = along / (max(size.x, size.y) + 0.02) * mix(1.35, 0.6, min(size.x, size.y) / (max(size.x, size.y) + 0.001));
     result = 0.5 * (texture(picture, uv + along * pixel) + texture(picture, uv - along * pixel));
 }
 )"};
@@ -295,10 +298,10 @@ Vec3 ShadeLit(Vec3 base, Vec3 normal, Vec3 toEye, Vec3 toLight, float sunlit, co
                        skyFill * (finish.rim * std::pow(1 - facing, 3.f));
 
     const Vec3 mirrored = normal * (2 * facing) - toEye;
-    const float skyline = (mirrored.y + 0.12f) * 5;
-    const float bands = 0.84f + 0.14f * mirrored.y - 0.25f / (1 + skyline * skyline) +
-                        0.2f * std::sin(Dot(mirrored, toLight) * 3.9f + 4.2f);
-    return Lerp(color, base * Lerp(base, kOne, bands) * bands * (0.9f + 0.25f * key), finish.metal) + shine;
+    const float skyline = (mirrored.y + 0.45f) * 5;
+    const float bands = 0.81f + 0.1f * mirrored.y - 0.25f / (1 + skyline * skyline) +
+                        0.2f * std::sin(Dot(mirrored, toLight) * 3.6f + 4.6f);
+    return Lerp(color, base * Lerp(base, kOne, bands) * bands * (0.92f + 0.15f * key), finish.metal) + shine;
 }
 
 } // namespace dawdle

@@ -80,7 +80,8 @@ Bounds SeenFromLight(const DrawView& view, float distance, const Mat4& toLightSp
     return seen;
 }
 
-std::vector<Caster> FindCasters(const DrawView& view, const Mat4& toLightSpace, const Bounds& seen) {
+std::vector<Caster> FindCasters(const DrawView& view, const Light& light, const Mat4& toLightSpace,
+                                const Bounds& seen) {
     std::vector<Caster> casters;
     const Rect area = Rect::FromCorners(seen.Min(), seen.Max());
     for (const Renderer* each : Renderer::All()) {
@@ -89,6 +90,8 @@ std::vector<Caster> FindCasters(const DrawView& view, const Mat4& toLightSpace, 
         const Mat4& matrix = renderer->object->WorldMatrix();
         const Bounds local = renderer->LocalBounds(), lit = local.Transformed(toLightSpace * matrix);
         if (!area.Overlaps(Rect::FromCorners(lit.Min(), lit.Max())) || lit.Min().z > seen.Max().z) continue;
+        // Anything this broad is the ground, which would only stretch the map.
+        if (std::min(lit.size.x, lit.size.y) > light.shadowDistance) continue;
         casters.push_back({renderer, lit, view.PixelSizeAt(matrix * Vec4(local.center, 1))});
     }
     return casters;
@@ -124,7 +127,7 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     const Vec3 up = std::abs(toLight.y) < 0.99f ? kUp : kForward;
     const Mat4 toLightSpace = glm::mat4_cast(glm::conjugate(LookRotation(-toLight, up)));
     const Bounds seen = SeenFromLight(view, std::min(light.shadowDistance, view.camera->farClip), toLightSpace);
-    std::vector<Caster> casters = FindCasters(view, toLightSpace, seen);
+    std::vector<Caster> casters = FindCasters(view, light, toLightSpace, seen);
     gpu::Program* program = casters.empty() ? nullptr : gpu::FindProgram("shadow");
     if (!program) return {};
 

@@ -61,6 +61,17 @@ TEST(Mesh, BlendShapesGoBeyondTheirWholeWeight) {
     EXPECT_NEAR(renderer->WorldBounds().center.y, 0, 1e-5);
 }
 
+TEST(Mesh, EdgesAreSmoothedAgainstASpriteBehind) {
+    Display display({.width = 108, .height = 192, .offscreen = true});
+    Spawn("{Camera: {background: '#00ff00'}, position: [0, 0, -10]}");
+    Spawn("{Sprite: {size: [5, 8], color: '#0000ff'}, position: [0, 0, 5]}");
+    Spawn("{MeshRenderer: {mesh: quad, material: unlit, color: '#ff0000'}, rotation: 20, scale: 3}");
+    display.Draw();
+    const auto pixels = display.Capture().pixels;
+    EXPECT_GT(std::ranges::count_if(pixels, [](Pixel p) { return p.r > 40 && p.b > 40; }), 100);
+    EXPECT_EQ(std::ranges::count_if(pixels, [](Pixel p) { return p.r > 40 && p.g > 40; }), 0);
+}
+
 /// Looks straight down on a white floor, ten pixels to the unit; shadows fall towards +x.
 class MeshDrawing : public testing::Test {
 protected:

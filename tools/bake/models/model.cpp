@@ -100,7 +100,7 @@ Mesh BuildModel(const Value& recipe, ModelLibrary& library) {
     const float diagonal = Length(Build(recipe, library, {.tolerance = 1e9f, .fewestSides = 8}).LocalBounds().size);
     if (!(diagonal > 0)) throw ContentError(recipe, "this model has no surface");
     Mesh model;
-    for (const auto [error, fewestSides] : kLevels) {
+    for (const auto& [error, fewestSides] : kLevels) {
         Mesh mesh = Build(recipe, library, {error * diagonal, fewestSides});
         mesh.error = error * diagonal;
         const Mesh& finer = model.coarser.empty() ? model : model.coarser.back();
