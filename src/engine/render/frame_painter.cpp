@@ -146,6 +146,7 @@ void FramePainter::DrawCamera(Camera& camera, gpu::Target& target) {
     const PixelRect viewport = pass.view.viewport;
     if (viewport.Empty()) return;
     Gather(pass);
+    glDisable(GL_SCISSOR_TEST);
     RunHooks(CameraStage::Before, pass);
 
     const bool covered =

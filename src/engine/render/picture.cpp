@@ -13,6 +13,7 @@ constexpr int kMaxSide = 8192;
 constexpr int kMaxLevels = 14;
 constexpr int kSmallestSide = 8;
 constexpr int kCompressionLevel = 1;
+constexpr int kUnseenAlpha = 1; ///< the far fringe of a soft shadow, which is not worth filling
 
 glm::ivec2 Halved(glm::ivec2 size) {
     return (size + 1) / 2;
@@ -75,8 +76,8 @@ Rect VisiblePart(const Picture::Level& level) {
     for (int y = 0; y < level.height; ++y) {
         const Pixel* row = &level.pixels[y * level.width];
         int left = 0, right = level.width;
-        while (left < right && row[left].a == 0) ++left;
-        while (left < right && row[right - 1].a == 0) --right;
+        while (left < right && row[left].a <= kUnseenAlpha) ++left;
+        while (left < right && row[right - 1].a <= kUnseenAlpha) --right;
         if (left == right) continue;
         low = glm::min(low, {left, y});
         high = glm::max(high, {right, y + 1});
