@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_trigger.h"
+#include "engine/ui/ui_rect.h"
 #include "support/fingers.h"
 
 namespace dawdle {
@@ -101,6 +102,22 @@ children:
     EXPECT_EQ(NamesAt(kMiddle + Vec2(310, 310)), "turned behind");
     EXPECT_EQ(NamesAt(kMiddle + Vec2(395, 0)), "behind");
     EXPECT_EQ(NamesAt(kMiddle + Vec2(405, 0)), "");
+}
+
+TEST_F(Pointer, AWorldCanvasIsHitWhereItsCameraShowsIt) {
+    const Ref<Object> scene = Spawn(R"(
+children:
+  - {tag: MainCamera, position: [0, 0, -10], Camera: {orthographic: false}}
+  - position: [1, 2, 3]
+    rotation: [20, 40, 0]
+    scale: 0.01
+    Canvas: {mode: world}
+    children: [{name: sign, UiRect: {size: 200}, Image: {}}])");
+    const UiRect& sign = RectOf(*scene->FindDeep("sign"));
+    const auto onScreen = [&](Vec2 local) { return sign.WorldToScreen(sign.object->ToWorld({local, 0})); };
+    EXPECT_EQ(NamesAt(onScreen({95, -95})), "sign");
+    EXPECT_EQ(NamesAt(onScreen({105, -95})), "");
+    EXPECT_LT(Distance(*sign.ScreenToLocal(onScreen({30, 70})), Vec2(30, 70)), 0.5f);
 }
 
 TEST_F(Pointer, CollidersHearWhatTheUiLetsThrough) {
