@@ -17,6 +17,20 @@ foreach(script ${scripts})
     endforeach()
 endforeach()
 
+add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x1024x24
+                             ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+set_tests_properties(window PROPERTIES TIMEOUT 600)
+
+# A short soak of everything that opens, in shards that can run side by side.
+foreach(shard RANGE 1 8)
+    add_test(NAME soak:${shard} COMMAND dawdle-drive soak ${shard}/8 --frames 600)
+    set_tests_properties(soak:${shard} PROPERTIES TIMEOUT 1200 COST 100)
+    if(NOT DAWDLE_SANITIZE)
+        add_test(NAME pictures:${shard} COMMAND dawdle-drive sheet ${PROJECT_BINARY_DIR}/pictures/${shard} ${shard}/8)
+        set_tests_properties(pictures:${shard} PROPERTIES TIMEOUT 1200 COST 50)
+    endif()
+endforeach()
+
 if(DAWDLE_SANITIZE)
     file(GLOB fuzzers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/fuzz/*_fuzz.cpp)
     foreach(source ${fuzzers})

@@ -52,8 +52,8 @@ void Play(Options options) {
     Device::DetectLocale();
     App::Prepare(options);
     std::string opening = options.open.empty() ? "" : App::NameToOpen(options.open);
-    SoundOutput::OpenDevice();
     Display display({.width = options.width, .height = options.height});
+    SoundOutput::OpenDevice();
     App::Boot();
 
     for (Pacer pacer; !QuitRequested();) {

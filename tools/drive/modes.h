@@ -11,7 +11,8 @@ struct Demo {
     std::vector<Line> script; ///< up to its first restart
 };
 
-/// The demos of the names, of "all", or of script files. A name without a demo is only opened.
+/// The demos of the names, of "all", of a share of all ("2/8"), or of script files. A name without a demo is only
+/// opened.
 std::vector<Demo> ChooseDemos(const std::vector<std::string>& names);
 
 bool WriteSheets(const std::filesystem::path& folder, const std::vector<Demo>& demos, const DriveOptions& options);

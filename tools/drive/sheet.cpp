@@ -6,10 +6,26 @@ namespace dawdle::drive {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::vector<std::string> SpelledOut(const std::vector<std::string>& names) {
+    if (names.empty() || names.front() == "all") return OpenableNames();
+    const auto halves = Split(names.front(), '/');
+    const auto shard = ParseInt(halves.front()), shards = ParseInt(halves.back());
+    if (!shard || shards < 1) return names;
+    std::vector<std::string> chosen;
+    for (int index = 0; const auto& name : OpenableNames()) {
+        if (index++ % *shards + 1 == *shard) chosen.push_back(name);
+    }
+    return chosen;
+}
+
+} // namespace
+
 std::vector<Demo> ChooseDemos(const std::vector<std::string>& names) {
     const auto files = FindDemos();
     std::vector<Demo> demos;
-    for (const auto& given : names.empty() || names.front() == "all" ? OpenableNames() : names) {
+    for (const auto& given : SpelledOut(names)) {
         const bool isFile = given.ends_with(".play");
         const std::string name = isFile ? given : App::NameToOpen(given);
         if (isFile || files.contains(name)) {

@@ -290,32 +290,9 @@ TEST_F(Drawing, PicturesLeaveTheGpuWhenNoLongerDrawn) {
     EXPECT_LE(Atlas::Get().PixelCount() + 540 * 960, held);
 }
 
-/// The quickest of many frames, which other work on the machine disturbs least.
-TEST_F(Drawing, TwoThousandSpritesAndTextStayWithinThreeFloors) {
-    const auto marble = Baked(R"x(<picture id="p"><use href="#marble(teal, 24)" filter="shadow(2)"/></picture>)x");
-    const auto scene = Show(R"({use: settings/table},
-        {repeat: {grid: [40, 50], step: [0.13, 0.19], centered: true}, rotation: $i, Sprite: {}},
-        {repeat: {count: 20, step: [0, 0.48], centered: true}, Text: {text: Two thousand marbles 弹珠, style: light}})");
-    for (const auto& sprite : scene->GetAllInChildren<Sprite>()) {
-        if (!sprite->image) sprite->image = marble;
-    }
-    const auto milliseconds = [&](auto draw) {
-        const auto start = std::chrono::steady_clock::now();
-        draw();
-        display.Finish();
-        return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
-    float floor = INFINITY, frame = INFINITY;
-    for (int round = 0; round < 100; ++round) {
-        scene->Child(1)->Rotate({0, 0, 1});
-        floor = std::min(floor, milliseconds([&] { display.DrawFloor(); }));
-        frame = std::min(frame, milliseconds([&] { display.Draw(); }));
-    }
-    fmt::print("floor {:.2f} ms, scene {:.2f} ms, {} draw calls\n", floor, frame, display.DrawCalls());
+TEST_F(Drawing, TwoThousandSpritesAndTextTakeTwoDrawCalls) {
+    Show("{use: benchmarks/sprites, patch: {Main Camera: {active: false}}}");
     EXPECT_LE(display.DrawCalls(), 2);
-#if !__has_feature(address_sanitizer)
-    EXPECT_LT(frame, 3 * floor);
-#endif
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "drive/script.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "support/support.h"
+
+namespace dawdle::drive {
+namespace {
+
+using testing::HasSubstr;
+
+const Command kMishaps[] = {
+    {"complain", [](Player&, Words&) { Log::Error("a complaint"); }},
+    {"crash", [](Player&, Words&) { std::abort(); }},
+};
+
+struct Outcome {
+    bool passed;
+    std::string printed, complaints;
+};
+
+Outcome Play(const std::string& text, int seed = 1) {
+    const TemporaryFolder folder;
+    WriteFile(folder.Path() / "test.play", text);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool passed = PlayScript(ReadScript(folder.Path() / "test.play"), {.seed = seed});
+    return {passed, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
+}
+
+TEST(Scripts, EveryKindOfFailureNamesItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"expect timescale == 2", "test.play:2: expected timescale (which is 1) == 2"},
+        {"expect not @nobody.x == 1", "test.play:2: expected not @nobody.x (there is no object nobody)"},
+        {"wait until @nobody within 1", "test.play:2: waited in vain"},
+        {"tap 2000,0", "test.play:2: 2000,0 is off the screen"},
+        {"tpa 1,1", "test.play:2: unknown command"},
+        {"complain\nwait 1", "test.play:3: an error was logged: a complaint"},
+        {"expect error \"a complaint\"", "never came"},
+        {"crash", "test.play:2: "},
+    };
+    for (const auto& [lines, complaint] : cases) {
+        const Outcome outcome = Play("show common/camera2d\n" + lines);
+        EXPECT_FALSE(outcome.passed) << lines;
+        EXPECT_THAT(outcome.complaints, HasSubstr(complaint));
+    }
+}
+
+TEST(Scripts, SavesOutliveARestartAndBlocksRepeat) {
+    const Outcome outcome = Play(R"(show common/camera2d
+        repeat 3
+          store last $(i * 2)   # 0, 2, 4
+        end
+        restart
+        show common/camera2d
+        each word a b
+          print "$word" stored(last)
+        end)");
+    EXPECT_TRUE(outcome.passed) << outcome.complaints;
+    EXPECT_THAT(outcome.printed, HasSubstr("\"b\" = \"b\"\nstored(last) = 4"));
+}
+
+} // namespace
+} // namespace dawdle::drive
