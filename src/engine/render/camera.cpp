@@ -53,6 +53,17 @@ std::vector<Camera*> Camera::All() {
     return cameras;
 }
 
+bool Camera::Shows(const Object& shown) const {
+    return Shows(shown.layer) && (!only || shown.IsInside(only));
+}
+
+Camera* Camera::Showing(const Object& shown) {
+    const std::vector<Camera*> cameras = All();
+    const auto found = std::find_if(cameras.rbegin(), cameras.rend(),
+                                    [&](const Camera* camera) { return !camera->Target() && camera->Shows(shown); });
+    return found == cameras.rend() ? nullptr : *found;
+}
+
 Rect Camera::ScreenRect() const {
     const Vec2 whole = Target() ? Vec2(target->Width(), target->Height()) : Screen::Size();
     return Rect::FromCorners(viewport.Min() * whole, viewport.Max() * whole);
@@ -64,7 +75,7 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(object->Rotation())), -object->Position());
+    return glm::translate(glm::mat4_cast(glm::conjugate(object->Rotation())), -Eye());
 }
 
 Mat4 Camera::ProjectionMatrix() const {
@@ -78,11 +89,11 @@ Vec2 Camera::HalfView(float distance) const {
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-    return object->Position() + object->Rotation() * Vec3((Vec2(point) * 2.f - 1.f) * HalfView(point.z), point.z);
+    return Eye() + object->Rotation() * Vec3((Vec2(point) * 2.f - 1.f) * HalfView(point.z), point.z);
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
-    const Vec3 eye = object->DirectionToLocal(point - object->Position());
+    const Vec3 eye = object->DirectionToLocal(point - Eye());
     const Vec2 half = HalfView(eye.z);
     if (half.x == 0 || half.y == 0) return {0.5f, 0.5f, eye.z};
     return {Vec2(eye) / half * 0.5f + 0.5f, eye.z};
@@ -135,7 +146,7 @@ Asset<Picture> Camera::Output() const {
     return Picture::Of(Target());
 }
 
-REGISTER_COMPONENT(Camera, orthographic, orthographicSize, fieldOfView, nearClip, farClip, depth, cullingMask, clear,
-                   background, viewport, overUi, targetSize, effect);
+REGISTER_COMPONENT(Camera, orthographic, orthographicSize, fieldOfView, nearClip, farClip, depth, cullingMask, only,
+                   clear, background, viewport, overUi, targetSize, effect);
 
 } // namespace dawdle

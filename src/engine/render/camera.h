@@ -35,6 +35,8 @@ public:
     float farClip = 1000;
     float depth = 0;       ///< cameras draw from the lowest to the highest
     LayerMask cullingMask; ///< the layers it shows
+    Ref<Object> only;      ///< when set, it shows and picks nothing outside this object
+    Vec2 shift{0};         ///< from its object to the middle of its view
     CameraClear clear = CameraClear::Color;
     Color background{0.984f, 0.957f, 0.914f, 1};
     Rect viewport{0, 0, 1, 1}; ///< share of the screen
@@ -53,6 +55,11 @@ public:
     Rect ScreenRect() const;
     float Aspect() const;
     bool Shows(int layer) const { return cullingMask.Has(layer & 31); }
+    bool Shows(const Object& shown) const;
+    /// The camera that draws an object: the highest that shows it, or null.
+    static Camera* Showing(const Object& shown);
+    /// Where it looks from.
+    Vec3 Eye() const { return object->Position() + object->Rotation() * Vec3(shift, 0); }
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix() const;

@@ -48,7 +48,7 @@ DrawView ViewOf(const Camera& camera, const gpu::Target& target) {
     const Object& object = *camera.object;
     DrawView view{&camera, camera.ViewMatrix(), camera.ProjectionMatrix()};
     view.viewProjection = view.projection * view.view;
-    view.position = object.Position();
+    view.position = camera.Eye();
     view.right = object.Right();
     view.up = object.Up();
     view.forward = object.Forward();
@@ -64,7 +64,7 @@ void Gather(CameraPass& pass) {
     std::vector<Placed> opaque, sorted;
     sorted.reserve(Renderer::All().size());
     for (Renderer* renderer : Renderer::All()) {
-        if (!view.camera->Shows(renderer->object->layer)) continue;
+        if (!view.camera->Shows(*renderer->object)) continue;
         Guarded(renderer, [&] {
             const DrawPass when = renderer->Pass();
             if (when != DrawPass::Opaque && when != DrawPass::Sorted) return;

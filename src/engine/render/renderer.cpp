@@ -31,8 +31,8 @@ Bounds Renderer::WorldBounds() const {
 bool Renderer::IsVisible() const {
     if (!ActiveAndEnabled()) return false;
     const Bounds bounds = WorldBounds();
-    return std::ranges::any_of(
-        Camera::All(), [&](const Camera* camera) { return camera->Shows(object->layer) && camera->Sees(bounds); });
+    return std::ranges::any_of(Camera::All(),
+                               [&](const Camera* camera) { return camera->Shows(*object) && camera->Sees(bounds); });
 }
 
 std::span<Renderer* const> Renderer::All() {

@@ -86,7 +86,7 @@ std::vector<Caster> FindCasters(const DrawView& view, const Light& light, const 
     const Rect area = Rect::FromCorners(seen.Min(), seen.Max());
     for (const Renderer* each : Renderer::All()) {
         const auto* renderer = dynamic_cast<const MeshRenderer*>(each);
-        if (!renderer || !view.camera->Shows(renderer->object->layer) || !Casts(*renderer)) continue;
+        if (!renderer || !view.camera->Shows(*renderer->object) || !Casts(*renderer)) continue;
         const Mat4& matrix = renderer->object->WorldMatrix();
         const Bounds local = renderer->LocalBounds(), lit = local.Transformed(toLightSpace * matrix);
         if (!area.Overlaps(Rect::FromCorners(lit.Min(), lit.Max())) || lit.Min().z > seen.Max().z) continue;

@@ -3,6 +3,19 @@
 #include "engine/render/draw_list.h"
 
 namespace dawdle {
+namespace {
+
+std::vector<Vertex> VerticesOf(const Mesh& mesh) {
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = mesh.positions[i];
+        if (i < mesh.uvs.size()) vertices[i].uv = mesh.uvs[i];
+        if (i < mesh.colors.size()) vertices[i].color = mesh.colors[i];
+    }
+    return vertices;
+}
+
+} // namespace
 
 Vec2 Sprite::Size() const {
     const Picture* picture = image.get();
@@ -22,13 +35,31 @@ Rect Sprite::LocalRect() const {
     return Rect::FromCorners(-pivot * drawn, (1.f - pivot) * drawn);
 }
 
+void Sprite::SetSpriteName(std::string_view name) {
+    const SpriteCollection collection = CollectionOf(image);
+    const Asset<Picture> found = FindSprite(collection, name);
+    if (!found) return Log::Error("{}: there is no picture {} in '{}'", object->Path(), name, collection);
+    image = found;
+}
+
+SpriteDefinition Sprite::Definition() const {
+    const Rect rect = LocalRect();
+    SpriteDefinition quad;
+    for (std::size_t i = 0; i < quad.positions.size(); ++i) {
+        quad.positions[i] = Vec3(rect.Min() + rect.Size() * Picture::kUvs[i], 0);
+        quad.uvs[i] = glm::abs(Vec2(flipX, flipY) - Picture::kUvs[i]);
+    }
+    return quad;
+}
+
 Bounds Sprite::LocalBounds() const {
+    if (shape) return shape->LocalBounds();
     const Rect rect = LocalRect();
     return {Vec3(rect.Center(), 0), Vec3(rect.Size(), 0)};
 }
 
 bool Sprite::Covers(const Mat4& viewProjection) const {
-    const bool solid = !image || (image.get() && image->opaque);
+    const bool solid = !shape && (!image || (image.get() && image->opaque));
     if (!solid || color.a < 1 || material || masking != Masking::None || blend != Blend::Auto) return false;
     const Mat4 toClip = viewProjection * object->WorldMatrix();
     const bool upright = toClip[0].y == 0 && toClip[1].x == 0 && toClip[0].w == 0 && toClip[1].w == 0;
@@ -43,6 +74,7 @@ void Sprite::Draw(DrawList& list) {
     const Picture* picture = image.get();
     if ((image && !picture) || (material && !material.get())) return;
     const Paint paint{picture, color, blend, false, material.get(), &properties};
+    if (shape) return list.Triangles(object->WorldMatrix(), VerticesOf(*shape), shape->indices, paint);
     const Vec2 drawn = Size(), pivot = picture ? picture->pivot : Vec2(0.5f);
     const Rect rect = Rect::FromCorners(-pivot * drawn, (1.f - pivot) * drawn);
     Mat4 matrix = object->WorldMatrix();
@@ -54,6 +86,6 @@ void Sprite::Draw(DrawList& list) {
     list.Rectangle(matrix, rect, paint);
 }
 
-REGISTER_DERIVED(Sprite, Renderer, image, color, flipX, flipY, mode, size, blend, SetAlpha);
+REGISTER_DERIVED(Sprite, Renderer, image, color, flipX, flipY, mode, size, blend, SetAlpha, SpriteName, SetSpriteName);
 
 } // namespace dawdle

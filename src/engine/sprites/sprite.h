@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/sprites/sprite_collection.h"
 
 namespace dawdle {
 
@@ -16,12 +18,18 @@ public:
     SpriteMode mode = SpriteMode::Simple;
     Vec2 size{0}; ///< world units; 0 follows the picture. With a size and no image, a plain rectangle
     Blend blend = Blend::Auto;
+    std::shared_ptr<const Mesh> shape; ///< flat triangles made in code, drawn in place of the rectangle
 
     /// The size it is drawn at, before the object's scale.
     Vec2 Size() const;
     /// Where it is drawn, in the object's space.
     Rect LocalRect() const;
     void SetAlpha(float alpha) { color.a = alpha; }
+    std::string SpriteName() const { return image.Name(); }
+    /// Shows another picture of the same collection. A name that it lacks is logged and changes nothing.
+    void SetSpriteName(std::string_view name);
+    /// The quad that it shows when it is neither sliced, tiled nor shaped.
+    SpriteDefinition Definition() const;
 
     Bounds LocalBounds() const override;
     bool Covers(const Mat4& viewProjection) const override;

@@ -162,7 +162,7 @@ void Canvas::Fit() {
 bool Canvas::Showing() const {
     if (!ActiveAndEnabled() || !Root().ActiveAndEnabled()) return false;
     const Camera* view = ViewCamera();
-    return view ? view->ActiveAndEnabled() && view->Shows(object->layer) : Root().mode != CanvasMode::World;
+    return view ? view->ActiveAndEnabled() && view->Shows(*object) : Root().mode != CanvasMode::World;
 }
 
 Bounds Canvas::LocalBounds() const {

@@ -58,18 +58,27 @@ void CollectHits(Object& object, const UiElement& element, const Ray& ray, std::
     if (point && (byRect || element.graphic->Solid(*point))) hits.push_back(&object);
 }
 
+std::optional<Hit3D> NearestSolid(const Camera& camera, const Ray& ray) {
+    if (!camera.only) return Physics3D::Raycast(ray, camera.farClip, camera.cullingMask);
+    for (const Hit3D& hit : Physics3D::RaycastAll(ray, camera.farClip, camera.cullingMask)) {
+        if (camera.Shows(*hit.collider->object)) return hit;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 Picked PickCollider(const Camera& camera, Vec2 screenPoint) {
     const Ray ray = camera.ScreenRay(screenPoint);
     const std::uint32_t layers = camera.cullingMask.bits;
-    const std::optional<Hit2D> flat = Physics2D::Pick(ray, camera.farClip, layers);
-    const std::optional<Hit3D> solid = Physics3D::Raycast(ray, camera.farClip, layers);
+    std::optional<Hit2D> flat = Physics2D::Pick(ray, camera.farClip, layers);
+    if (flat && !camera.Shows(*flat->collider->object)) flat.reset();
+    const std::optional<Hit3D> solid = NearestSolid(camera, ray);
     if (flat && (!solid || flat->distance <= solid->distance)) {
         return {flat->collider->object, {flat->point, flat->collider->object->Position().z}};
     }
     return solid ? Picked{solid->collider->object, solid->point} : Picked{};
 }
-
-} // namespace
 
 Picked PickAt(Vec2 screenPoint) {
     if (Object* element = Ui::TopHitAt(screenPoint)) {
