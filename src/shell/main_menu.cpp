@@ -62,7 +62,8 @@ void newUI_mainUI::ShowTitle() {
 }
 
 void newUI_mainUI::OnFrame() {
-    if (!Input::PointerPressed() && Input::Wheel().y == 0) return;
+    const bool touched = Input::PointerPressed() || Input::Wheel().y != 0;
+    if (!touched || !tipAniObj->ActiveSelf()) return;
     Settings::SetString(kFirstPlayKey, "false");
     tipAniObj->SetActive(false);
 }

@@ -1,0 +1,133 @@
+#include "shell/tool.h"
+
+#include "engine/animation/animator.h"
+#include "engine/input/inject.h"
+#include "shell/audios.h"
+#include "shell/box.h"
+#include "shell/localization.h"
+#include "shell/toy_sounds.h"
+
+namespace dawdle {
+using namespace test;
+
+TEST(MyTool, DelaysFollowTheirClockAndTheirOwner) {
+    std::string ran;
+    TweenList list;
+    const auto owner = Object::Create("owner");
+    MyTool::DelayToDo([&] { ran += "killed "; }, 0, list);
+    list.KillAll();
+    MyTool::DelayToDo([&] { ran += "game "; }, 0.5f, list);
+    MyTool::DelayToDo_igNoreTimeScale([&] { ran += "real "; }, 0, list);
+    MyTool::DelayToDo([&] { ran += "orphan "; }, 0.5f, owner);
+    MyTool::SetObjAndAllChildsIsStatic(owner);
+    EXPECT_EQ(ran, "");
+    Destroy(owner);
+    Time::SetScale(0);
+    StepSeconds(1);
+    EXPECT_EQ(ran, "real ");
+    Time::SetScale(1);
+    StepSeconds(11);
+    EXPECT_EQ(ran, "real game ");
+    EXPECT_EQ(Tween::LiveCount(), 0u);
+}
+
+TEST(MyTool, WallsFollowTheScreensShape) {
+    const auto left = Object::Create("left"), right = Object::Create("right");
+    for (const auto [height, x] : {std::pair{1920, 3.f}, {2160, 2.7f}, {2400, 2.4f}}) {
+        Screen::SetHeight(height);
+        MyTool::Init_2dWorld_LeftRightSides(left, right, -3, -2.4f, 3, 2.4f);
+        EXPECT_NEAR(left->Position().x, -x, 0.0011f);
+        EXPECT_NEAR(right->Position().x, x, 0.0011f);
+    }
+    EXPECT_EQ(MyTool::GetFun_kxb(0, 1, 3, 2), (std::array{0.333f, 1.f}));
+}
+
+TEST(MyTool, ClipsAreTimedByNameAndSpeedAndChained) {
+    const auto animator =
+        Spawn("Animator: {animations: {states: {idle: {length: 1}, kuaLan: {length: 1}}}}")->Get<Animator>();
+    MyTool::SetAnimatorPlayClip_1_L(animator, "kuaLan", "idle", -2 / 3.f, 1);
+    EXPECT_NEAR(MyTool::GetAnimatorClipLength(animator, "kuaLan"), 4, 0.001f);
+    EXPECT_EQ(MyTool::GetAnimatorClipLength(animator, "absent"), 0);
+    StepSeconds(3.9f);
+    EXPECT_EQ(animator->State(), "kuaLan");
+    StepSeconds(0.2f);
+    EXPECT_EQ(animator->State(), "idle");
+}
+
+TEST(MyTool, ALevelPathEndsPausedAndUpright) {
+    const auto walker = Object::Create("walker");
+    int completed = 0;
+    const Tween path = MyTool::DoWorldPathNotNormal(walker, {{1, 1, 0}, {2, 0, 1}, {3, 0, 3}}, 1, Ease::Linear, walker,
+                                                    {}, [&] { ++completed; });
+    StepSeconds(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(path.IsAlive() && !path.IsPlaying());
+    EXPECT_NEAR(walker->Up().y, 1, 0.001f);
+}
+
+TEST(MyTool, ThePauseKeyTogglesOnceHoweverManyListen) {
+    BootBox("android-home");
+    Inject::KeyDown(Key::D);
+    Step();
+    MyTool::QuickPauseGameTest();
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST(ShellSounds, ThePoolDropsWhatItCannotHoldAndFreesItsSources) {
+    BootBox();
+    const auto player = MyAudios::Instance();
+    const auto taken = [&] { return std::ranges::count_if(player->audioSources, [](auto& s) { return !!s->clip; }); };
+    const Asset<SoundClip> clip("common/boing");
+    player->PlaySound(clip, true);
+    for (int sound = 0; sound < 30; ++sound) player->PlaySound(clip);
+    EXPECT_EQ(taken(), std::ssize(player->audioSources));
+    StepSeconds(clip->Length() + 0.1f);
+    EXPECT_EQ(taken(), 1);
+
+    // The timer of a sound from before a reset must not free the source under a later one.
+    player->PlaySound(clip);
+    player->Reset();
+    for (int sound = 0; sound < 2; ++sound) player->PlaySound(clip, true);
+    StepSeconds(clip->Length() + 0.1f);
+    EXPECT_EQ(taken(), 2);
+}
+
+TEST(ShellSounds, AToyChannelIsCutOffOrWaitedFor) {
+    const Asset<SoundClip> first("common/boing"), second("common/tap");
+    GestoreSuoni::Instance()->Play(first);
+    EXPECT_EQ(GestoreSuoni::Instance()->object->name, "(singleton) GestoreSuoni");
+    DestroyNow(GestoreSuoni::Instance()->object);
+
+    BootBox();
+    const auto player = GestoreSuoni::Instance();
+    player->Play(first, 1.5f, 0, 1, 2);
+    player->Play(second, 1, 0, 1, 2, true);
+    EXPECT_TRUE(player->canali[2]->clip == first && player->canali[2]->pitch == 1.5f);
+    player->Play(second, 1, 0, 1, 2);
+    EXPECT_TRUE(player->canali[2]->clip == second);
+    player->Play(first, 1, 0, 1, 99);
+}
+
+TEST(Localisation, EachComponentTakesTheBoxsLanguage) {
+    for (const Language language : {Language::English, Language::Chinese}) {
+        MyGameManager::language = language;
+        const auto root = Spawn(R"(
+children:
+  - name: table
+    Text: {}
+    Localization:
+      Localization_Data: [{language: 22, keyValue: ja}, {language: 10, keyValue: en}, {language: 10}, {language: 6, keyValue: cn}]
+  - {name: pair, Text: {}, SwitchCNENText: {cnStr: cn, enStr: en}}
+  - {name: english, SetShow_cn_en: {language: english}}
+  - {name: both, setLanguage_1: {}, children: [{name: cn}, {name: en}]}
+)");
+        Step();
+        const bool english = language == Language::English;
+        for (const char* name : {"table", "pair"})
+            EXPECT_EQ(root->Find(name)->Get<Text>()->Shown(), english ? "en" : "cn");
+        for (const char* name : {"english", "both/en"}) EXPECT_EQ(root->Find(name)->ActiveSelf(), english);
+        EXPECT_NE(root->Find("both/cn")->ActiveSelf(), english);
+    }
+}
+
+} // namespace dawdle
