@@ -8,6 +8,7 @@ namespace {
 constexpr std::pair<std::string_view, int> kLayers[] = {
     {"Default", 0},
     {"UI", kUiLayer},
+    {"ShowModels", 20},
 };
 
 } // namespace
