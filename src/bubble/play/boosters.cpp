@@ -94,7 +94,6 @@ Routine Boosters::CoChargeBooster(Data::Bubble dropped, Vec3 from) {
 
 void Boosters::SetRocketShooter() {
     if (pc.hasRocketBubble) {
-        //WALLET_GAIN
         return;
     }
     pc.scoreInfo.boosterPopCombo = boosterComboCount;

@@ -61,7 +61,6 @@ bool ItemShooter::UseItem() {
     if (pc.boosters->IsCharged(kind)) {
         pc.boosters->EmptyGauge(kind);
     } else if (!IsOnTrial(kind)) {
-        //WALLET_USE
     }
     return true;
 }

@@ -92,7 +92,7 @@ void ScoreKeeper::SetDropCombo() {
 
 Vec3 ScoreKeeper::GetComboPosition(const std::vector<Vec3>& positions) {
     Vec3 low(999), high(-999);
-    for (const Vec3 position : positions) {
+    for (const Vec3& position : positions) {
         low = glm::min(low, position);
         high = glm::max(high, position);
     }
