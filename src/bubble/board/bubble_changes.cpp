@@ -101,7 +101,8 @@ void BubbleHandler::AnimationCreateCover(BubbleType type, std::function<void()> 
         QZSoundHelper::Play("layer_honey");
         return;
     }
-    const auto laying = TakeBubbleEffect<LadybugBubbleHandler>("LadybugBubble", object, object->ToWorld(BubbleLift::kFlash));
+    const auto laying =
+        TakeBubbleEffect<LadybugBubbleHandler>("LadybugBubble", object, object->ToWorld(BubbleLift::kFlash));
     if (laying) laying->Play(std::move(OnComplete));
     QZSoundHelper::Play("layer_leaf");
 }

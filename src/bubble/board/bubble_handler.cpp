@@ -116,25 +116,45 @@ void BubbleHandler::BuildLook() {
     using enum BubbleType;
     const BubbleType kind = Kind();
     switch (kind) {
-        case Normal: return SetNormal();
-        case Fusion: return SetFusion();
+        case Normal:
+            return SetNormal();
+        case Fusion:
+            return SetFusion();
         case GhostEnable:
-        case GhostDisable: return SetGhost();
-        case RubberDuck: return SetRubberDuck();
-        case Wood: return Show(sprite, Pick(bubbleWoodName, bubbleInfo.c));
-        case Pinata: return Show(sprite, Pick(bubblePinataName, bubbleInfo.c));
-        case Bomb: etc = Attach("ReadyBomb", kExtraZ); return;
-        case Spike: etc = Attach("PinkSpike", kExtraZ); return;
-        case Rocket: return AttachAnimated("Rocket", "idle");
-        case SpikeEnable: return AttachAnimated("SleepySpike", "awakeIdle");
-        case SpikeDisable: return AttachAnimated("SleepySpike", "sleepIdle");
-        case Spinner: return AttachAnimated("LoverDuck", "idle", 0);
-        case Wing: return AttachAnimated("WingBubble", "idle");
-        case Bee: return AttachAnimated("Bee", "idle");
-        case Ladybird: return AttachAnimated("Ladybug", "idle");
-        case FrogOpen: return AttachAnimated("Frog", "idleOpen");
-        case FrogClose: return AttachAnimated("Frog", "idleClose");
-        default: break;
+        case GhostDisable:
+            return SetGhost();
+        case RubberDuck:
+            return SetRubberDuck();
+        case Wood:
+            return Show(sprite, Pick(bubbleWoodName, bubbleInfo.c));
+        case Pinata:
+            return Show(sprite, Pick(bubblePinataName, bubbleInfo.c));
+        case Bomb:
+            etc = Attach("ReadyBomb", kExtraZ);
+            return;
+        case Spike:
+            etc = Attach("PinkSpike", kExtraZ);
+            return;
+        case Rocket:
+            return AttachAnimated("Rocket", "idle");
+        case SpikeEnable:
+            return AttachAnimated("SleepySpike", "awakeIdle");
+        case SpikeDisable:
+            return AttachAnimated("SleepySpike", "sleepIdle");
+        case Spinner:
+            return AttachAnimated("LoverDuck", "idle", 0);
+        case Wing:
+            return AttachAnimated("WingBubble", "idle");
+        case Bee:
+            return AttachAnimated("Bee", "idle");
+        case Ladybird:
+            return AttachAnimated("Ladybug", "idle");
+        case FrogOpen:
+            return AttachAnimated("Frog", "idleOpen");
+        case FrogClose:
+            return AttachAnimated("Frog", "idleClose");
+        default:
+            break;
     }
 
     // The rest show their own picture, some with a little more.
@@ -163,7 +183,9 @@ void BubbleHandler::SetNormal() {
 
 // Only the editor shows this: on the board a fusion cell has become a two-colour bubble.
 void BubbleHandler::SetFusion() {
-    if (!Debugger::Assert(bubbleInfo.c == ColorCode::kRandom, fmt::format("SetFusion color is error- {}", bubbleInfo.c))) return;
+    if (!Debugger::Assert(bubbleInfo.c == ColorCode::kRandom,
+                          fmt::format("SetFusion color is error- {}", bubbleInfo.c)))
+        return;
     Show(sprite, bubbleName.front());
     Show(sprite2, bubbleFusionName.back());
     sprite->color = sprite2->color = {0.55f, 0.55f, 0.55f};

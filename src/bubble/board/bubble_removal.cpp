@@ -47,7 +47,8 @@ void SoundPop(int soundIndex) {
 }
 
 Ref<MatchAnimationHandler> TakeFlash(Ref<Object> over) {
-    return TakeBubbleEffect<MatchAnimationHandler>("MatchAnimation", over->Parent(), over->Position() + BubbleLift::kFlash);
+    return TakeBubbleEffect<MatchAnimationHandler>("MatchAnimation", over->Parent(),
+                                                   over->Position() + BubbleLift::kFlash);
 }
 
 } // namespace
@@ -56,7 +57,8 @@ Routine BubbleHandler::CoAnimationMatch(BubbleType hitType, float offsetTime, in
                                         int matchColor, BubbleReport returnPoint) {
     const int code = bubbleInfo.c;
     const bool keepsAColor = ColorCode::IsPair(code) && IsOneOf(hitType, BubbleType::Normal, BubbleType::Rainbow);
-    if (keepsAColor) bubbleInfo.c = matchColor == ColorCode::Overlay(code) ? ColorCode::Base(code) : ColorCode::Overlay(code);
+    if (keepsAColor)
+        bubbleInfo.c = matchColor == ColorCode::Overlay(code) ? ColorCode::Base(code) : ColorCode::Overlay(code);
 
     const auto show = [=, this] {
         SoundPop(soundIndex);
@@ -76,7 +78,8 @@ void BubbleHandler::ShowPopEffect(BubbleType hitType, int matchColor) {
     if (Kind() == Paint) return;
     if (IsOneOf(Kind(), Plus, Minus, PlusTurn, MinusTurn)) {
         const Vec3 above = position + BubbleLift::kNumber + 0.5f * kUp;
-        if (const auto badge = TakeBubbleEffect<PlusMinusHandler>("PlusMinus", parent->Parent(), above)) badge->SetData(Kind());
+        if (const auto badge = TakeBubbleEffect<PlusMinusHandler>("PlusMinus", parent->Parent(), above))
+            badge->SetData(Kind());
     } else if (state == BubbleState::BombMatch) {
         const auto fire = PlayBubbleEffect("BurningSmall", object->Parent(), position + BubbleLift::kBlast);
         if (fire) fire->SetLocalScale(Vec3(0.3f));

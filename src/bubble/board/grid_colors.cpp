@@ -24,7 +24,8 @@ bool AssistGranted(bool logged) {
     if (!host || host->currentLevel->levelNumber + 1 < firstLevel) return true;
 
     const int half = static_cast<int>(percents.size()) / 2;
-    const int streak = host->currentLevel->record().isClear ? 0 : Clamp(Settings::GetInt(Common::kStreakKey), -half, half);
+    const int streak =
+        host->currentLevel->record().isClear ? 0 : Clamp(Settings::GetInt(Common::kStreakKey), -half, half);
     const int percent = percents[half + streak];
     const bool granted = percent >= RandomInt(0, 100);
     if (logged) Log::Info("현재 연승은 {} 확률은 {} 적용 {}", streak, percent, granted ? 'O' : 'X');

@@ -49,7 +49,8 @@ int BubbleGrid::GetRemainCount() const {
 int BubbleGrid::GetRemainColorBubbleCount() const {
     int count = 0;
     for (int y = 0; y < lastCols; ++y) {
-        for (const Cell& cell : rows[y]) count += cell.bubble && IsColorType(cell.bubble->Kind()) && cell.bubble->IsResting();
+        for (const Cell& cell : rows[y])
+            count += cell.bubble && IsColorType(cell.bubble->Kind()) && cell.bubble->IsResting();
     }
     return count;
 }
@@ -170,7 +171,8 @@ BubbleList BubbleGrid::GetUnLinkBubble() {
                               HasCover(bubble->Cell(), BubbleType::Rope) ||
                               IsOneOf(bubble->Kind(), BubbleType::Cloud, BubbleType::Spinner);
         if (isAnchor) held.push_back(bubble);
-        if (isAnchor || bubble->state != BubbleState::Match) bubble->state = isAnchor ? BubbleState::Link : BubbleState::Unlink;
+        if (isAnchor || bubble->state != BubbleState::Match)
+            bubble->state = isAnchor ? BubbleState::Link : BubbleState::Unlink;
     }
 
     for (std::size_t next = 0; next < held.size(); ++next) {

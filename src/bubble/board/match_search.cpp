@@ -96,13 +96,19 @@ StepList MatchSearch::GetMatchArea(Ref<BubbleHandler> bubble, int matchColor, fl
     using enum BubbleState;
     const Point cell = bubble->Cell();
     switch (bubble->Kind()) {
-        case BubbleType::Lightning: return {Blast(bubble, Lightning, CellsOfRow(cell.y), LightningMatch, offsetTime)};
-        case BubbleType::Bomb: return {Blast(bubble, Bomb, Coordinate::GetNeighbor2Points(cell, 2), BombMatch, offsetTime)};
-        case BubbleType::Rocket: return {Blast(bubble, Rocket, GetRocketArea(), RocketMatch, offsetTime)};
+        case BubbleType::Lightning:
+            return {Blast(bubble, Lightning, CellsOfRow(cell.y), LightningMatch, offsetTime)};
+        case BubbleType::Bomb:
+            return {Blast(bubble, Bomb, Coordinate::GetNeighbor2Points(cell, 2), BombMatch, offsetTime)};
+        case BubbleType::Rocket:
+            return {Blast(bubble, Rocket, GetRocketArea(), RocketMatch, offsetTime)};
         case BubbleType::WaterBomb:
-            return {Blast(bubble, WaterBomb, Coordinate::GetNeighbor2Points(cell, 1), WaterBombMatch, offsetTime, nextMatchBubbles)};
-        case BubbleType::Rainbow: return RainbowArea(bubble, offsetTime);
-        default: return GetStepMatchBubble(bubble, matchColor, isContainCopyBubble);
+            return {Blast(bubble, WaterBomb, Coordinate::GetNeighbor2Points(cell, 1), WaterBombMatch, offsetTime,
+                          nextMatchBubbles)};
+        case BubbleType::Rainbow:
+            return RainbowArea(bubble, offsetTime);
+        default:
+            return GetStepMatchBubble(bubble, matchColor, isContainCopyBubble);
     }
 }
 
@@ -164,7 +170,8 @@ StepList MatchSearch::GetStepMatchBubble(Ref<BubbleHandler> bubble, int matchCol
 StepList MatchSearch::GetColorTypeStepMatchBubbles(bool isMatch, Ref<BubbleHandler> targetBubble,
                                                    float offsetTime) const {
     const int code = targetBubble->bubbleInfo.c;
-    const auto colors = HasTwoColors(*targetBubble) ? std::vector{ColorCode::Overlay(code), ColorCode::Base(code)} : std::vector{code};
+    const auto colors =
+        HasTwoColors(*targetBubble) ? std::vector{ColorCode::Overlay(code), ColorCode::Base(code)} : std::vector{code};
     StepList result;
     BubbleList collected;
     for (const int color : colors) {

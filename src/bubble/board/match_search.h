@@ -37,7 +37,8 @@ public:
     /// The shot and its neighbours, as far as they are special. Marks nothing.
     BubbleList GetSpecialBubbles(Ref<BubbleHandler> shot, Point landing) const;
 
-    /// What the bubble sets off, by its kind. Those already in `nextMatchBubbles` keep their time in a water bomb's ring.
+    /// What the bubble sets off, by its kind. Those already in `nextMatchBubbles` keep their time in a water bomb's
+    /// ring.
     StepList GetMatchArea(Ref<BubbleHandler> bubble, int matchColor, float offsetTime, bool isContainCopyBubble,
                           const BubbleList& nextMatchBubbles) const;
     /// Copy bubbles beside the group, when taken in, get the start's colour but do not spread it.

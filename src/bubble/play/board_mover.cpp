@@ -126,8 +126,11 @@ bool BoardMover::TouchesWall(const BubbleHandler& bubble) const {
     if (bubble.isCenterBubble || !bubble.collider->Enabled()) return false;
     const Vec2 at = pc.grid->object->ToWorld(Coordinate::PuzzleToWorld(bubble.Cell()));
     const float radius = bubble.collider->radius * Coordinate::sizeX;
-    const bool wellInside = at.x > pc.minX + radius && at.x < pc.maxX - radius && at.y > pc.minY + 2 * radius && at.y < pc.maxY - radius;
-    return !wellInside && std::ranges::any_of(pc.walls, [&](const auto& wall) { return Distance(wall->ClosestPoint(at), at) < radius; });
+    const bool wellInside =
+        at.x > pc.minX + radius && at.x < pc.maxX - radius && at.y > pc.minY + 2 * radius && at.y < pc.maxY - radius;
+    return !wellInside && std::ranges::any_of(pc.walls, [&](const auto& wall) {
+        return Distance(wall->ClosestPoint(at), at) < radius;
+    });
 }
 
 } // namespace dawdle::puzzle

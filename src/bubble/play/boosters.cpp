@@ -69,7 +69,8 @@ void Boosters::CheckBooster() {
 }
 
 bool Boosters::IsBombCharging() const {
-    return pc.State() == GAMESTATE::PLAY && pc.isUnlockBomb && !pc.hasBombBubble && pc.scoreInfo.dropCount <= boosterDropCount;
+    return pc.State() == GAMESTATE::PLAY && pc.isUnlockBomb && !pc.hasBombBubble &&
+           pc.scoreInfo.dropCount <= boosterDropCount;
 }
 
 Routine Boosters::CoChargeBooster(Data::Bubble dropped, Vec3 from) {

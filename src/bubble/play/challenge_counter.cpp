@@ -23,11 +23,16 @@ CHALLENGE_NAME Today() {
 
 std::optional<BubbleColor> TodaysColor() {
     switch (Today()) {
-        case CHALLENGE_NAME::Green: return BubbleColor::Green;
-        case CHALLENGE_NAME::Red: return BubbleColor::Red;
-        case CHALLENGE_NAME::Blue: return BubbleColor::Blue;
-        case CHALLENGE_NAME::Yellow: return BubbleColor::Yellow;
-        default: return {};
+        case CHALLENGE_NAME::Green:
+            return BubbleColor::Green;
+        case CHALLENGE_NAME::Red:
+            return BubbleColor::Red;
+        case CHALLENGE_NAME::Blue:
+            return BubbleColor::Blue;
+        case CHALLENGE_NAME::Yellow:
+            return BubbleColor::Yellow;
+        default:
+            return {};
     }
 }
 

@@ -9,7 +9,7 @@
 namespace dawdle::puzzle {
 namespace {
 
-constexpr float kScatter = 3;  ///< how far a fall or flight may swerve to either side
+constexpr float kScatter = 3;     ///< how far a fall or flight may swerve to either side
 constexpr float kStagger = 0.01f; ///< seconds from one fall to the next
 
 } // namespace
@@ -75,7 +75,8 @@ void DropRules::FlyTo(Point cell, const LooseBubble& winged) {
 DropRules::Fall DropRules::PlanFall(const BubbleHandler& bubble, float delay) const {
     constexpr float kSpeed = 6.5f;
     const Vec3 from = bubble.object->Position(), floor = pc.dropPosition->Position();
-    const Vec3 to{Clamp(from.x + RandomFloat(-kScatter, kScatter), pc.minX, pc.maxX), floor.y + RandomFloat(0, 0.5f), floor.z};
+    const Vec3 to{Clamp(from.x + RandomFloat(-kScatter, kScatter), pc.minX, pc.maxX), floor.y + RandomFloat(0, 0.5f),
+                  floor.z};
     const float atSpeed = (from.y - to.y) / kSpeed;
     const float seconds = (atSpeed <= 0 ? 0.7f : std::min(atSpeed, 1.f)) + RandomFloat(-0.05f, 0.05f);
     return {delay, std::max(seconds, 0.f), from, to};
@@ -83,7 +84,8 @@ DropRules::Fall DropRules::PlanFall(const BubbleHandler& bubble, float delay) co
 
 RoutineHandle DropRules::StartFall(Ref<BubbleHandler> bubble, Fall fall, float lift, BubbleReport report) {
     const Vec3 nearer = kBack * lift;
-    return pc.StartRoutine(bubble->CoAnimationDrop(fall.delay, fall.seconds, fall.from + nearer, fall.to + nearer, std::move(report)));
+    return pc.StartRoutine(
+        bubble->CoAnimationDrop(fall.delay, fall.seconds, fall.from + nearer, fall.to + nearer, std::move(report)));
 }
 
 float DropRules::DropBubbles(const std::vector<LooseBubble>& loose, bool savesDucks) {
@@ -142,7 +144,8 @@ void DropRules::DestroyByWall(Point cell) {
     const int color = ColorCode::Base(bubble->bubbleInfo.c);
     for (const auto& broken : {bubble, pc.grid->DestroyCover(cell), pc.grid->DestroyCreator(cell)}) {
         if (!broken) continue;
-        pc.StartRoutine(broken->CoAnimationMatch(BubbleType::Normal, 0, 0, false, color, pc.scoreKeeper->Collect("DestroyByWall")));
+        pc.StartRoutine(
+            broken->CoAnimationMatch(BubbleType::Normal, 0, 0, false, color, pc.scoreKeeper->Collect("DestroyByWall")));
     }
 }
 

@@ -24,12 +24,18 @@ constexpr BubbleSprites::Names<6> normalSpriteNames{"obj_guideball_red",    "obj
 
 std::string_view DotSprite(const BubbleHandler& shooter, int dotsFromEnd) {
     switch (shooter.Kind()) {
-        case BubbleType::Normal: return BubbleSprites::Pick(normalSpriteNames, shooter.bubbleInfo.c);
-        case BubbleType::Rainbow: return normalSpriteNames[dotsFromEnd % ColorCode::kColors];
-        case BubbleType::Lightning: return "obj_guideline_lightning";
-        case BubbleType::Bomb: return "obj_guideline_bomb";
-        case BubbleType::Rocket: return "obj_guideball_rocket";
-        default: return "obj_guideline";
+        case BubbleType::Normal:
+            return BubbleSprites::Pick(normalSpriteNames, shooter.bubbleInfo.c);
+        case BubbleType::Rainbow:
+            return normalSpriteNames[dotsFromEnd % ColorCode::kColors];
+        case BubbleType::Lightning:
+            return "obj_guideline_lightning";
+        case BubbleType::Bomb:
+            return "obj_guideline_bomb";
+        case BubbleType::Rocket:
+            return "obj_guideball_rocket";
+        default:
+            return "obj_guideline";
     }
 }
 
@@ -52,7 +58,8 @@ void Guide::Hide() {
 
 void Guide::DirectionMove(Ref<BubbleHandler> shooter, Vec3 direction, bool isNewAim) {
     const Vec3 start = shooter->object->Position() + kBack, step = direction * kDotSpacing;
-    const Dots dots = pc.isSpinner ? WalkRoundSpinner(start, step, shooter->Kind()) : WalkToBoard(start, step, shooter->Kind());
+    const Dots dots =
+        pc.isSpinner ? WalkRoundSpinner(start, step, shooter->Kind()) : WalkToBoard(start, step, shooter->Kind());
     const auto placed = std::min(dots.places.size(), pc.directions.size());
     for (std::size_t i = 0; i < placed; ++i) pc.directions[i]->object->SetPosition(dots.places[i]);
 
@@ -149,7 +156,8 @@ std::vector<Point> Guide::RainbowCells(Point landing) const {
 
 void Guide::ShowGuideArea(const std::vector<Point>& cells) {
     // Spare marks are kept: the pool would make new ones with every move of the finger.
-    while (guideAreas.size() < cells.size()) guideAreas.push_back(QZPool::GetItem<GuideArea>("GuideArea", pc.grid->object));
+    while (guideAreas.size() < cells.size())
+        guideAreas.push_back(QZPool::GetItem<GuideArea>("GuideArea", pc.grid->object));
     for (std::size_t i = 0; i < guideAreas.size(); ++i) {
         GuideArea& mark = *guideAreas[i];
         mark.object->SetActive(i < cells.size());

@@ -75,7 +75,8 @@ void MatchResolution::Touch(Ref<BubbleHandler> shot, bool madeMatch) {
 
 void MatchResolution::BurstShot(Ref<BubbleHandler> shot) {
     shot->state = BubbleState::Spike;
-    Remove(*shot, shot->CoAnimationMatch(shot->Kind(), 0, kAudible, false, shot->bubbleInfo.c, score.Collect("CoWoodBubble")));
+    Remove(*shot,
+           shot->CoAnimationMatch(shot->Kind(), 0, kAudible, false, shot->bubbleInfo.c, score.Collect("CoWoodBubble")));
 }
 
 void MatchResolution::Handle(Ref<BubbleHandler> bubble) {
@@ -117,7 +118,8 @@ void MatchResolution::MatchCreator(const BubbleHandler& bubble) {
 
 void MatchResolution::StripLeaves(Point cell, float delay) {
     if (!grid.HasCover(cell, Leaves)) return;
-    pc.StartRoutine(grid.DestroyCover(cell)->CoAnimationLeaves(delay, kAudible, true, score.Collect("CoAnimationLeaves")));
+    pc.StartRoutine(
+        grid.DestroyCover(cell)->CoAnimationLeaves(delay, kAudible, true, score.Collect("CoAnimationLeaves")));
 }
 
 void MatchResolution::SetOff(Ref<BubbleHandler> special) {
@@ -145,20 +147,32 @@ void MatchResolution::Hit(Ref<BubbleHandler> bubble) {
     }
 
     switch (kind) {
-        case Beachball: return Remove(*bubble, bubble->CoAnimationBeachBall(time, true, score.Collect("CoAnimationBeachBall")));
-        case Cloud: return Remove(*bubble, bubble->CoAnimationCloud(time, kAudible, true, score.Collect("CloudBubble")));
+        case Beachball:
+            return Remove(*bubble, bubble->CoAnimationBeachBall(time, true, score.Collect("CoAnimationBeachBall")));
+        case Cloud:
+            return Remove(*bubble, bubble->CoAnimationCloud(time, kAudible, true, score.Collect("CloudBubble")));
         case Pinata:
-        case Wood: return HitSturdy(bubble);
-        case Copy: return HitCopy(bubble);
-        case Rainbow: QZSoundHelper::Play("27_item rainbow paint"); break;
-        case Paint: Repaint(*bubble); break;
-        case Waterballoon: Soak(*bubble); break;
+        case Wood:
+            return HitSturdy(bubble);
+        case Copy:
+            return HitCopy(bubble);
+        case Rainbow:
+            QZSoundHelper::Play("27_item rainbow paint");
+            break;
+        case Paint:
+            Repaint(*bubble);
+            break;
+        case Waterballoon:
+            Soak(*bubble);
+            break;
         case Normal: {
             const bool bothMatched = hitter == Rainbow && bubble->state == BubbleState::Match;
-            if (ColorCode::IsPair(bubble->bubbleInfo.c) && !IsSpecialBubble(hitter) && !bothMatched) return LoseOneColor(bubble);
+            if (ColorCode::IsPair(bubble->bubbleInfo.c) && !IsSpecialBubble(hitter) && !bothMatched)
+                return LoseOneColor(bubble);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     Pop(bubble);
 }
@@ -196,7 +210,8 @@ void MatchResolution::LoseOneColor(Ref<BubbleHandler> bubble) {
         score.StopAwaiting(stayer);
         score.Credit(points);
     };
-    pc.StartRoutine(bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, bubble->matchedColor, report));
+    pc.StartRoutine(
+        bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, bubble->matchedColor, report));
 }
 
 void MatchResolution::Repaint(const BubbleHandler& paint) {
@@ -212,7 +227,8 @@ void MatchResolution::Soak(const BubbleHandler& balloon) {
     const int color = RandomItem(colors);
     for (const Point cell : Coordinate::GetNeighbor2Points(balloon.Cell(), 2)) {
         const auto bubble = grid.Get(cell);
-        if (IsPlainAndResting(bubble)) bubble->StartRoutine(bubble->CoChangeWaterballoonBubble(balloon.effectTime, color));
+        if (IsPlainAndResting(bubble))
+            bubble->StartRoutine(bubble->CoChangeWaterballoonBubble(balloon.effectTime, color));
     }
 }
 
@@ -220,7 +236,8 @@ void MatchResolution::Pop(Ref<BubbleHandler> bubble) {
     const BubbleHandler& hitter = *bubble->hitBubble;
     grid.Destroy(bubble->Cell(), false);
     if (bubble->Kind() == RubberDuck) pc.FreeDuck(bubble);
-    pc.StartRoutine(bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, hitter.bubbleInfo.c, score.Collect("CoMatch")));
+    pc.StartRoutine(bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, hitter.bubbleInfo.c,
+                                             score.Collect("CoMatch")));
 }
 
 void MatchResolution::Remove(const BubbleHandler& bubble, Routine animation) {

@@ -193,7 +193,8 @@ void PuzzleCtrl::AddMove(int addMoveCount) {
 std::vector<Ref<Object>> PuzzleCtrl::GetGridPointsSceneObject(const std::vector<Point>& points) const {
     std::vector<Ref<Object>> objects;
     for (const Point point : points) {
-        if (const auto bubble = point == Point(-1, -1) ? Shooter() : grid->Get(point)) objects.push_back(bubble->object);
+        if (const auto bubble = point == Point(-1, -1) ? Shooter() : grid->Get(point))
+            objects.push_back(bubble->object);
     }
     return objects;
 }
@@ -202,9 +203,13 @@ Ref<BubbleHandler> PuzzleCtrl::Shooter() const {
     return items->Item() ? items->Item() : queue->Current();
 }
 
-Ref<BubbleHandler> PuzzleCtrl::NextShooter() const { return queue->Next(); }
+Ref<BubbleHandler> PuzzleCtrl::NextShooter() const {
+    return queue->Next();
+}
 
-MatchSearch PuzzleCtrl::Search() const { return {*grid, {currentPosition->Position(), aiming->Direction()}}; }
+MatchSearch PuzzleCtrl::Search() const {
+    return {*grid, {currentPosition->Position(), aiming->Direction()}};
+}
 
 ShotPath PuzzleCtrl::PreviewShot(float degrees) const {
     return TraceShot(*this, currentPosition->Position(), Aiming::DirectionAt(degrees));
@@ -216,51 +221,83 @@ bool PuzzleCtrl::ShootAt(float degrees) {
     return true;
 }
 
-int PuzzleCtrl::MoveCount() const { return flight->MoveCount(); }
+int PuzzleCtrl::MoveCount() const {
+    return flight->MoveCount();
+}
 
-int PuzzleCtrl::RemainCount() const { return levelEnd->ClearRemainCount(); }
+int PuzzleCtrl::RemainCount() const {
+    return levelEnd->ClearRemainCount();
+}
 
 void PuzzleCtrl::BoardPosition(bool isStart, std::function<void()> returnTime) {
     StartRoutine(boardMover->CoBoardPosition(isStart, std::move(returnTime)));
 }
 
-void PuzzleCtrl::BallChange() { queue->BallChange(); }
+void PuzzleCtrl::BallChange() {
+    queue->BallChange();
+}
 
-void PuzzleCtrl::BallBomb(bool isActiveCancle) { items->PutUp(BubbleType::Bomb, isActiveCancle); }
+void PuzzleCtrl::BallBomb(bool isActiveCancle) {
+    items->PutUp(BubbleType::Bomb, isActiveCancle);
+}
 
-void PuzzleCtrl::BallLightning(bool isActiveCancle) { items->PutUp(BubbleType::Lightning, isActiveCancle); }
+void PuzzleCtrl::BallLightning(bool isActiveCancle) {
+    items->PutUp(BubbleType::Lightning, isActiveCancle);
+}
 
-void PuzzleCtrl::BallRainbow(bool isActiveCancle) { items->PutUp(BubbleType::Rainbow, isActiveCancle); }
+void PuzzleCtrl::BallRainbow(bool isActiveCancle) {
+    items->PutUp(BubbleType::Rainbow, isActiveCancle);
+}
 
-void PuzzleCtrl::BallRocket(bool isActiveCancle) { items->PutUp(BubbleType::Rocket, isActiveCancle); }
+void PuzzleCtrl::BallRocket(bool isActiveCancle) {
+    items->PutUp(BubbleType::Rocket, isActiveCancle);
+}
 
-void PuzzleCtrl::ItemCancel() { items->Cancel(); }
+void PuzzleCtrl::ItemCancel() {
+    items->Cancel();
+}
 
-BubbleType PuzzleCtrl::CurrentItemType() const { return items->Item() ? items->Item()->Kind() : BubbleType::Normal; }
+BubbleType PuzzleCtrl::CurrentItemType() const {
+    return items->Item() ? items->Item()->Kind() : BubbleType::Normal;
+}
 
-void PuzzleCtrl::SetRocketShooter() { boosters->SetRocketShooter(); }
+void PuzzleCtrl::SetRocketShooter() {
+    boosters->SetRocketShooter();
+}
 
-void PuzzleCtrl::TutorialGuide(Vec3 pos) { aiming->AimAt(viewCamera->object->Position() + pos); }
+void PuzzleCtrl::TutorialGuide(Vec3 pos) {
+    aiming->AimAt(viewCamera->object->Position() + pos);
+}
 
-void PuzzleCtrl::DirectionActive(bool isActive, Ref<BubbleHandler> _shooter) { guide->DirectionActive(isActive, _shooter); }
+void PuzzleCtrl::DirectionActive(bool isActive, Ref<BubbleHandler> _shooter) {
+    guide->DirectionActive(isActive, _shooter);
+}
 
 void PuzzleCtrl::SetAimDisable() {
     if (guide->Showing()) guide->Hide();
 }
 
-void PuzzleCtrl::ExecuteBonusTime() { levelEnd->ExecuteBonusTime(); }
+void PuzzleCtrl::ExecuteBonusTime() {
+    levelEnd->ExecuteBonusTime();
+}
 
-void PuzzleCtrl::ExecuteFail() { levelEnd->ExecuteFail(); }
+void PuzzleCtrl::ExecuteFail() {
+    levelEnd->ExecuteFail();
+}
 
-void PuzzleCtrl::Skip() { levelEnd->Skip(); }
+void PuzzleCtrl::Skip() {
+    levelEnd->Skip();
+}
 
-void PuzzleCtrl::OnBubblePopped(const BubbleHandler& bubble) { ChallengeCounter::CountBubbleChallenge(bubble); }
+void PuzzleCtrl::OnBubblePopped(const BubbleHandler& bubble) {
+    ChallengeCounter::CountBubbleChallenge(bubble);
+}
 
 REGISTER_COMPONENT(PuzzleCtrl, grid, center, spinnerCenter, shooterBoard, currentPosition, nextPosition, thirdPosition,
                    fourthPosition, dropPosition, directions, walls, goodjob1, goodjob2, viewCamera, playCurtain,
-                   scoreText, scoreProgress, bombComboProgress, rocketComboProgress, missionCtrl, changeShine, btnCancel,
-                   itemForm, dailyChallenge, dailyChallengeIcon, dailyChallengeCount, shooterState, remainCount,
-                   hasBombBubble, hasRocketBubble, State, Score, MoveCount, IsIdle, CanShoot, ShootAt, BallChange,
-                   ItemCancel, CurrentItemType, SetRocketShooter);
+                   scoreText, scoreProgress, bombComboProgress, rocketComboProgress, missionCtrl, changeShine,
+                   btnCancel, itemForm, dailyChallenge, dailyChallengeIcon, dailyChallengeCount, shooterState,
+                   remainCount, hasBombBubble, hasRocketBubble, State, Score, MoveCount, IsIdle, CanShoot, ShootAt,
+                   BallChange, ItemCancel, CurrentItemType, SetRocketShooter);
 
 } // namespace dawdle

@@ -66,9 +66,9 @@ public:
     Event<> onClearAnimation;              ///< the bonus time begins
     Event<const ScoreInfo&> onPuzzleClear; ///< the score is final; once a run
     Event<> onPuzzleFail;
-    Event<std::string, bool> onUseItem; ///< the kind's name, and whether it came from the plain queue
-    Event<> onItemReset;                ///< the item buttons may need refreshing
-    Event<bool> onBombReset;            ///< a rocket was fired
+    Event<std::string, bool> onUseItem;     ///< the kind's name, and whether it came from the plain queue
+    Event<> onItemReset;                    ///< the item buttons may need refreshing
+    Event<bool> onBombReset;                ///< a rocket was fired
     Event<> onBoosterBomb, onBoosterRocket; ///< a booster is ready
     /// A `TutorialStep`. After `kBubblesLoose` the listener must set `shooterState` back to `Stay`.
     Event<int> onShowTutorial;
@@ -107,8 +107,8 @@ public:
     ShooterState shooterState = ShooterState::Stay;
     BallChangeState ballChangeState = BallChangeState::None;
     ScoreInfo scoreInfo;
-    Ref<BubbleHandler> moveShooter; ///< the last shot; empty when it was lost
-    int remainCount = 0;            ///< the moves left
+    Ref<BubbleHandler> moveShooter;                      ///< the last shot; empty when it was lost
+    int remainCount = 0;                                 ///< the moves left
     bool hasBombBubble = false, hasRocketBubble = false; ///< that booster is charged
     bool IsStart = false;                                ///< the board is still sliding in
 

@@ -79,7 +79,8 @@ void ScoreKeeper::SetPopCombo() {
     ScoreInfo& info = pc.scoreInfo;
     info.popCombo = info.popScore > 0 ? std::min(info.popCombo + 1, Boosters::boosterComboCount) : -1;
     if (info.popCombo < 1) return;
-    pc.StartRoutine(CoComboAnimation(info.popScore * info.popComboMultiple[info.popCombo], GetComboPosition(info.popComboPositions)));
+    pc.StartRoutine(CoComboAnimation(info.popScore * info.popComboMultiple[info.popCombo],
+                                     GetComboPosition(info.popComboPositions)));
 }
 
 void ScoreKeeper::SetDropCombo() {
@@ -87,7 +88,8 @@ void ScoreKeeper::SetDropCombo() {
     if (info.popScore <= 0) info.dropCombo = -1;
     if (info.popScore <= 0 || info.dropScore <= 0) return;
     info.dropCombo = std::min<int>(info.dropCombo + 1, info.dropComboMultiple.size() - 1);
-    pc.StartRoutine(CoComboAnimation(info.dropScore * info.dropComboMultiple[info.dropCombo], GetComboPosition(info.dropComboPositions)));
+    pc.StartRoutine(CoComboAnimation(info.dropScore * info.dropComboMultiple[info.dropCombo],
+                                     GetComboPosition(info.dropComboPositions)));
 }
 
 Vec3 ScoreKeeper::GetComboPosition(const std::vector<Vec3>& positions) {
@@ -105,7 +107,8 @@ Routine ScoreKeeper::CoComboAnimation(int bonus, Vec3 position) {
     // Its words are wider than a bubble, and would be cut off beside a wall.
     constexpr float kHalfWidth = 1.3f;
     position.x = Clamp(position.x, pc.minX + kHalfWidth, pc.maxX - kHalfWidth);
-    const auto label = TakeBubbleEffect<BubbleComboScoreHandler>("BubbleComboScore", pc.object->Parent(), position + BubbleLift::kTopmost);
+    const auto label = TakeBubbleEffect<BubbleComboScoreHandler>("BubbleComboScore", pc.object->Parent(),
+                                                                 position + BubbleLift::kTopmost);
     if (label) label->SetData(fmt::format("{}\n{}", bonus, praise));
     Credit(bonus);
 }

@@ -51,7 +51,8 @@ std::vector<int> ShooterQueue::RemainingColors() const {
 
 int ShooterQueue::DrawColor(const std::vector<int>& colors) {
     const auto& startColor = pc.currentLevel->boardCondition.startColor;
-    return shooterBubbleCreateCount < std::ssize(startColor) ? startColor[shooterBubbleCreateCount++] : DrawRandomColor(colors);
+    return shooterBubbleCreateCount < std::ssize(startColor) ? startColor[shooterBubbleCreateCount++]
+                                                             : DrawRandomColor(colors);
 }
 
 int ShooterQueue::DrawRandomColor(const std::vector<int>& colors) {
@@ -78,7 +79,8 @@ void ShooterQueue::GenerateShooter(bool startGame) {
     } else {
         // No colour comes three times in a row while there is another.
         const bool drawnTwice = colorList.size() == 2 && colorList[0] == colorList[1];
-        if (drawnTwice && std::ranges::count(colors, colorList[0]) < std::ssize(colors)) std::erase(colors, colorList[0]);
+        if (drawnTwice && std::ranges::count(colors, colorList[0]) < std::ssize(colors))
+            std::erase(colors, colorList[0]);
         MoveUp(colors);
     }
     Show();
@@ -135,7 +137,8 @@ void ShooterQueue::CheckRemainShooter() {
     if (edge.empty()) edge = remaining;
     for (const Slot slot : kSlots) {
         const auto bubble = slots[slot];
-        if (!bubble || bubble->Kind() != BubbleType::Normal || std::ranges::count(remaining, bubble->bubbleInfo.c)) continue;
+        if (!bubble || bubble->Kind() != BubbleType::Normal || std::ranges::count(remaining, bubble->bubbleInfo.c))
+            continue;
         bubble->SetData({.c = DrawRandomColor(edge)});
         LogColor(kNames[slot], bubble);
     }

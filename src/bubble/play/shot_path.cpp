@@ -79,8 +79,12 @@ void Land(const BubbleGrid& grid, Vec3 direction, ShotPath& path) {
 // Only a wall that the step heads for counts, so rounding can neither bounce a shot twice nor let it through.
 std::optional<WallHit> CrossWall(const PuzzleCtrl& pc, Vec3 from, Vec3 to) {
     const Vec3 step = to - from;
-    const auto atX = [&](WALL wall, float x) { return WallHit{wall, {x, from.y + step.y / step.x * (x - from.x), from.z}}; };
-    const auto atY = [&](WALL wall, float y) { return WallHit{wall, {from.x + step.x / step.y * (y - from.y), y, from.z}}; };
+    const auto atX = [&](WALL wall, float x) {
+        return WallHit{wall, {x, from.y + step.y / step.x * (x - from.x), from.z}};
+    };
+    const auto atY = [&](WALL wall, float y) {
+        return WallHit{wall, {from.x + step.x / step.y * (y - from.y), y, from.z}};
+    };
     if (step.x < 0 && to.x <= pc.minX) return atX(WALL::LEFT, pc.minX);
     if (step.x > 0 && to.x >= pc.maxX) return atX(WALL::RIGHT, pc.maxX);
     if (!pc.isSpinner) return {};

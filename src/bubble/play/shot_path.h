@@ -16,7 +16,7 @@ struct ParkingStateInfo {
 
     Vec3 destPosition{}; ///< half a step past the landing cell: the point of impact
     Point destPoint;     ///< the landing cell
-    Vec3 direction{};  ///< at the end of the flight
+    Vec3 direction{};    ///< at the end of the flight
     // For the turn of a spinner board.
     Vec3 hitWallPos{}; ///< the last bounce, or else the shooter
     WALL wall = WALL::BOTTOM;
