@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,9 +75,12 @@ struct Baker {
     std::function<void(BakeJob&)> bake;
 };
 
+/// For each template and document, the assets that it names directly.
+using AssetNeeds = std::map<std::string, std::set<std::string>>;
+
 /// Work on the finished output, such as packing bundles; `Content` is open on it. Runs whenever anything changed.
 struct AfterBake {
-    using Step = std::function<void(const std::string& contentFolder, const std::string& outputFolder)>;
+    using Step = std::function<void(const std::string& outputFolder, const AssetNeeds& needs)>;
     explicit AfterBake(Step step);
     static std::vector<Step>& All();
 };

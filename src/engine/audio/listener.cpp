@@ -7,6 +7,7 @@ namespace dawdle {
 namespace {
 
 float listenerVolume = 1;
+float gameVolume = 1;
 bool listenerPaused = false;
 
 } // namespace
@@ -17,6 +18,14 @@ float Listener::Volume() {
 
 void Listener::SetVolume(float volume) {
     listenerVolume = Clamp01(volume);
+}
+
+float Listener::GameVolume() {
+    return gameVolume;
+}
+
+void Listener::SetGameVolume(float volume) {
+    gameVolume = Clamp01(volume);
 }
 
 bool Listener::Paused() {

@@ -24,7 +24,7 @@ void StepSound() {
         if (!mixer) Log::Warning("No sound device was found; playing without sound");
     }
     SoundSource::StepAll();
-    if (mixer) mixer->Step(Listener::Volume());
+    if (mixer) mixer->Step(Listener::Volume() * Listener::GameVolume());
 }
 
 const FrameStep kStep(FramePhase::EndOfFrame, StepSound);

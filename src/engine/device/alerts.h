@@ -14,7 +14,8 @@ struct SystemDialog {
     std::function<void(bool positive)> onAnswer;
 };
 
-/// Modal system dialogs, shown one at a time over everything else. Recorded as "alert"/"show".
+/// Modal system dialogs, shown one at a time over everything else; meanwhile the game gets no input, and the back key
+/// answers no. Recorded as "alert"/"show".
 namespace Alerts {
 
 void Show(SystemDialog dialog);

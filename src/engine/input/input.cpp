@@ -36,6 +36,7 @@ int framesSinceStep = 0;
 KeyboardMotion motion;
 bool multiTouch = true;
 bool compassEnabled = false;
+std::optional<InputState> idleState; ///< what is read while the input is withheld
 
 void CatchUpWithPhysics() {
     if (std::exchange(physicsStepSeen, Time::PhysicsStepCount()) == Time::PhysicsStepCount()) return;
@@ -44,9 +45,9 @@ void CatchUpWithPhysics() {
 }
 
 const InputState& Current() {
-    if (!Time::InPhysicsStep()) return frameState;
-    CatchUpWithPhysics();
-    return physicsState;
+    if (Time::InPhysicsStep()) CatchUpWithPhysics();
+    if (idleState) return *idleState;
+    return Time::InPhysicsStep() ? physicsState : frameState;
 }
 
 template <class Switch>
@@ -261,6 +262,11 @@ bool CompassEnabled() {
 
 float CompassHeading() {
     return compassEnabled ? motion.Heading() : 0;
+}
+
+void SetWithheld(bool withheld) {
+    idleState.reset();
+    if (withheld) idleState.emplace().pointer = frameState.pointer;
 }
 
 void SwallowTouches() {

@@ -77,6 +77,8 @@ float CompassHeading();
 /// Hides the fingers that are down or lifting now, with their edges, for the rest of their lives. A launcher calls
 /// this as it opens a game, so that the launching click never reaches the game.
 void SwallowTouches();
+/// While on, every finger and key reads as idle. A system dialog keeps the input to itself with this.
+void SetWithheld(bool withheld);
 
 } // namespace Input
 } // namespace dawdle

@@ -172,6 +172,23 @@ Snapshot Display::Capture() {
     return shot;
 }
 
+void Display::Photograph(Camera& camera, Texture& into) {
+    const auto film = Texture::ForDrawing(into.Width(), into.Height());
+    const auto usualTarget = camera.Target();
+    camera.SetTarget(film);
+    state->painter.DrawCamera(camera, film->AsTarget());
+    camera.SetTarget(usualTarget);
+
+    film->AsTarget().Bind();
+    const auto pixels = into.Edit({0, 0, into.Width(), into.Height()});
+    glReadPixels(0, 0, into.Width(), into.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Pixel& pixel : pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        const Color premultiplied = pixel.ToColor();
+        pixel = Pixel::From((premultiplied * (1 / premultiplied.a)).WithAlpha(premultiplied.a));
+    }
+}
+
 int Display::DrawCalls() const {
     return state->drawCalls;
 }

@@ -11,6 +11,8 @@
 
 namespace dawdle {
 
+class Camera;
+
 /// A picture of the screen, rows from the top.
 struct Snapshot {
     int width = 0;
@@ -64,6 +66,8 @@ public:
     void Finish();
     /// The logical screen as last drawn, without the bars.
     Snapshot Capture();
+    /// Draws one camera now, enabled or not, into the pixels of a texture.
+    void Photograph(Camera& camera, Texture& into);
     /// Of the last Draw.
     int DrawCalls() const;
 

@@ -12,6 +12,7 @@ namespace dawdle {
 class FramePainter {
 public:
     void Draw(gpu::Target& screen);
+    void DrawCamera(Camera& camera, gpu::Target& target);
 
 private:
     /// A spare target, dropped when a frame goes by without it.
@@ -20,7 +21,6 @@ private:
         bool used = false;
     };
 
-    void DrawCamera(Camera& camera, gpu::Target& target);
     void DrawScene(CameraPass& pass, gpu::Target& target, bool covered);
     void DrawOverlays(gpu::Target& screen);
     void DrawAll(std::span<Renderer* const> renderers);

@@ -23,7 +23,7 @@ struct Choices {
         QZSound::Instance().Initialize();
         QZSound::Instance().SetVolumeSFX(volumeSFX);
         QZSound::Instance().SetVolumeBGM(volumeBGM);
-        Listener::SetVolume(volumeMaster);
+        Listener::SetGameVolume(volumeMaster);
     }
 };
 
@@ -73,7 +73,7 @@ float VolumeMaster() {
 }
 
 void SetVolumeMaster(float volume) {
-    if (Change(Chosen().volumeMaster, volume, kMasterKey)) Listener::SetVolume(volume);
+    if (Change(Chosen().volumeMaster, volume, kMasterKey)) Listener::SetGameVolume(volume);
 }
 
 float VolumeSFX() {

@@ -147,7 +147,8 @@ public:
         }
         for (const auto& [path, placed] : now) {
             for (const auto& asset : placed.index.assets) {
-                if (checked.contains(asset.substr(asset.rfind('.') + 1))) Try(path, [&] { Content::Check(asset); });
+                if (checked.contains(asset.substr(asset.rfind('.') + 1)))
+                    Try(path, [&] { needs[asset] = Content::Check(asset); });
             }
         }
     }
@@ -163,6 +164,7 @@ public:
     }
 
     std::set<std::string> faults;
+    AssetNeeds needs;
 
 private:
     void Place(const std::string& path) {
@@ -230,7 +232,7 @@ std::vector<std::string> BakeAll(const BakeFolders& folders) {
     // What a failed source should have made would only be reported again as missing.
     if (bake.faults.empty()) bake.CheckAll();
     for (const auto& step : AfterBake::All()) {
-        if (bake.faults.empty()) bake.Try("", [&] { step(folders.content, folders.output); });
+        if (bake.faults.empty()) bake.Try("", [&] { step(folders.output, bake.needs); });
     }
     if (bake.faults.empty()) WriteOrThrow(folders.output / kStampFile, stamp);
     return {bake.faults.begin(), bake.faults.end()};

@@ -6,6 +6,7 @@
 #include "platform/runtime/debugger.h"
 #include "platform/runtime/native_interface.h"
 #include "platform/runtime/settings_asset.h"
+#include "platform/runtime/sound/fades.h"
 
 namespace dawdle {
 namespace {
@@ -23,10 +24,6 @@ std::string FadeId(int channel) {
     return fmt::format("BGM_Fade_{}", channel);
 }
 
-Tween FadeTo(Ref<SoundSource> source, float volume, float seconds) {
-    return Tween::Field(source, source->volume, volume, seconds);
-}
-
 bool IsBusy(const Ref<SoundSource>& source) {
     return source && source->IsPlaying();
 }
@@ -35,8 +32,8 @@ bool IsBusy(const Ref<SoundSource>& source) {
 void CrossFade(QZSound::ClipInfo* outgoing, QZSound::ClipInfo* incoming, float volume, int channel, bool loop) {
     const Tween sequence = Tween::Sequence(SoundParent()).Id(FadeId(channel));
     if (outgoing) {
-        sequence.Append(FadeTo(outgoing->GetPlayer(0), 0, QZSound::kFadeSeconds));
-        sequence.AppendInterval(QZSound::kSilenceSeconds);
+        sequence.Append(FadeVolume(outgoing->GetPlayer(0), 0));
+        sequence.AppendInterval(kSilenceBetweenMusic);
     }
     const Ref<SoundSource> lead = incoming->GetPlayer(0);
     const float from = lead->volume;
@@ -44,8 +41,7 @@ void CrossFade(QZSound::ClipInfo* outgoing, QZSound::ClipInfo* incoming, float v
         incoming->Play(volume, loop, 1);
         lead->volume = from;
     });
-    sequence.Append(
-        Tween::Between(lead, from, volume, QZSound::kFadeSeconds, [lead](float now) { lead->volume = now; }));
+    sequence.Append(Tween::Between(lead, from, volume, kSoundFadeSeconds, [lead](float now) { lead->volume = now; }));
     if (outgoing) sequence.AppendCallback([outgoing] { outgoing->Stop(); });
 }
 
@@ -154,7 +150,7 @@ void QZSound::SetPitch(std::string_view clipName, float amount, bool useFade) {
     Tween::CompleteById(id);
     if (!useFade) return info->SetPitch(amount);
     const Ref<SoundSource> lead = info->GetPlayer(0);
-    Tween::Field(lead, lead->pitch, amount, kFadeSeconds).Id(id);
+    Tween::Field(lead, lead->pitch, amount, kSoundFadeSeconds).Id(id);
 }
 
 void QZSound::SetVolumeSFX(float volumeSFX) {
@@ -191,12 +187,12 @@ void QZSound::StopBGM(int channel, bool useFade, float fadeTime) {
     if (!useFade) return info->Stop();
     Tween::Sequence(SoundParent())
         .Id(FadeId(channel))
-        .Append(FadeTo(info->GetPlayer(0), 0, fadeTime))
+        .Append(FadeVolume(info->GetPlayer(0), 0, fadeTime))
         .AppendCallback([info] { info->Stop(); });
 }
 
 void QZSound::StopBGMAll(bool useFade) {
-    for (int channel = 0; channel < std::ssize(clipsForBGM); ++channel) StopBGM(channel, useFade, kFadeSeconds);
+    for (int channel = 0; channel < std::ssize(clipsForBGM); ++channel) StopBGM(channel, useFade, kSoundFadeSeconds);
 }
 
 bool QZSound::IsPlayingBGM(int channel) const {

@@ -16,9 +16,6 @@ class QZSound {
 public:
     static constexpr std::string_view kExtension = "soundset";
     static constexpr std::string_view themeSettingsAssetName = "QZSoundSettings";
-    static constexpr float kFadeSeconds = 0.5f;
-    /// Between one piece of music and the next.
-    static constexpr float kSilenceSeconds = 0.3f;
 
     /// One clip and the sources that it plays on.
     class ClipInfo {
