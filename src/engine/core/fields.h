@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -107,6 +108,11 @@ template <class T>
 void ReadValue(const Value& value, T& out, const ReadContext&) {
     const double number = value.AsNumber();
     if (std::is_integral_v<T> && number != std::floor(number)) throw ContentError(value, "expected a whole number");
+    if constexpr (std::is_integral_v<T>) {
+        using Limits = std::numeric_limits<T>;
+        if (number < static_cast<double>(Limits::min()) || number >= static_cast<double>(Limits::max()) + 1)
+            throw ContentError(value, "the number is out of range");
+    }
     out = static_cast<T>(number);
 }
 

@@ -1,0 +1,93 @@
+#include "engine/device/device.h"
+
+#include "engine/device/crash_reports.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/device_calls.h"
+#include "engine/device/edition.h"
+#include "engine/device/java_bridge.h"
+#include "support/made_content.h"
+
+namespace dawdle {
+namespace {
+
+TEST(Device, ReadsLocaleNames) {
+    const char* cases[][3] = {{"zh_CN.UTF-8", "zh", "CN"}, {"de_DE@euro", "de", "DE"},
+                              {"zh-Hans-cn", "zh", "CN"},  {"fr", "fr", ""},
+                              {"C.UTF-8", "", ""},         {"", "", ""}};
+    for (const auto& [name, language, country] : cases) {
+        Device::SetLocale(name);
+        EXPECT_EQ(Device::Info().language, language) << name;
+        EXPECT_EQ(Device::Info().country, country) << name;
+    }
+}
+
+TEST(Device, EveryEditionNamesItsPlatform) {
+    using enum DevicePlatform;
+    const std::pair<const char*, DevicePlatform> editions[] = {{"wechat", Web},
+                                                               {"desktop", Android},
+                                                               {"editor", Editor},
+                                                               {"android-overseas", Android},
+                                                               {"android-home", Android}};
+    for (const auto& [name, platform] : editions) {
+        ASSERT_TRUE(Edition::Select(name)) << name;
+        EXPECT_TRUE(Device::Is(platform)) << name;
+    }
+    EXPECT_EQ(Device::Info().language, "zh");
+    EXPECT_FALSE(Edition::Select("console"));
+    EXPECT_EQ(Edition::Name(), "android-home");
+}
+
+TEST(Device, AnArgumentBeatsTheEnvironmentWhichBeatsTheFile) {
+    struct OneEdition : test::MadeResource {
+        using MadeResource::MadeResource;
+        const ContentIndex& Index() const override { return listed; }
+        ContentIndex listed{.assets = {"editions/trial.edition"}};
+    };
+    const Value file = bake::ParseYaml("{switches: {fast: true, lives: 3}, settings: {box.url: file}}", "trial.yaml");
+    Content::Mount(std::make_shared<OneEdition>("", file.Encode()));
+    ASSERT_TRUE(Edition::Select("trial"));
+
+    bool fast = false;
+    int lives = 0;
+    Edition::Override("fast", fast);
+    Edition::Override("lives", lives);
+    test::ExpectError("The switch lives cannot be");
+    Edition::Set("lives", "many");
+    Edition::Override("lives", lives);
+    EXPECT_TRUE(fast);
+    EXPECT_EQ(lives, 3);
+
+    EXPECT_EQ(Edition::Setting("box.url"), "file");
+    setenv("DAWDLE_BOX_URL", "environment", 1);
+    EXPECT_EQ(Edition::Setting("box.url"), "environment");
+    EXPECT_TRUE(Edition::SetFromArgument("box.url=a=b"));
+    EXPECT_EQ(Edition::Setting("box.url"), "a=b");
+    EXPECT_FALSE(Edition::SetFromArgument("box.url"));
+}
+
+TEST(Device, JavaCallsAreServedAndRecorded) {
+    Java::Activity()->Call("getSystemService", "vibrator").AsObject()->Call("vibrate", 25);
+    EXPECT_EQ(DeviceCalls::Of("vibration").at(0).arguments.at(0), "25");
+
+    Java::Define("a.Sum").On("add",
+                             [](const JavaArguments& numbers) { return numbers[0].AsInt() + numbers[1].AsInt(); });
+    EXPECT_EQ(Java::New("a.Sum")->Call("add", 2, 3).AsInt(), 5);
+    EXPECT_THROW(Java::Class("a.Sum")->Call("add", "2", 3), JavaError);
+    EXPECT_THROW(Java::Class("a.Sum")->Call("subtract"), JavaError);
+    EXPECT_EQ(DeviceCalls::Count("a.Sum", "add"), 2);
+    Java::Undefine("a.Sum");
+    EXPECT_THROW(Java::Class("a.Sum"), JavaError);
+}
+
+TEST(Device, CrashReportsCarryBreadcrumbsAndStayBounded) {
+    CrashReports::AddBreadcrumb("opened level 3");
+    CrashReports::RecordException("Assert", "no_bubble", "stack");
+    const std::string report = DataFolder::Read(CrashReports::kFileName).value_or("");
+    EXPECT_TRUE(Contains(report, "Assert: no_bubble") && Contains(report, "opened level 3")) << report;
+
+    for (int frame = 0; frame < 3000; ++frame) CrashReports::RecordException("Again", "", std::string(1000, 's'));
+    EXPECT_LT(DataFolder::Read(CrashReports::kFileName)->size(), 600'000u);
+}
+
+} // namespace
+} // namespace dawdle
