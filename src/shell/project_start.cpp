@@ -31,6 +31,7 @@ Ref<Object> RootHolder() {
 
 void ProjectStart::OnStart() {
     Instance = this;
+    Time::SetScale(1); // the bubble shooter may have been left while it stood still
     MyGameManager::ApplyEdition();
     ChooseLanguage();
     const auto sample = FindObject("/PackageAssetsPar")->Find("PackageAssets/PackageAssetsCanvas/ArialText");

@@ -16,11 +16,14 @@ namespace dawdle::test {
 class EmptyGame : public ContentSource {
 public:
     static void Mount(const std::string& templateName, const std::string& component = "RestPos") {
+        MountResource(GameResource(templateName), component);
+    }
+    static void MountResource(const std::string& resource, const std::string& component = "RestPos") {
         const auto game = std::make_shared<EmptyGame>();
-        const std::string folder = "empty/" + templateName;
+        const std::string folder = "empty/" + resource;
         game->description.Set(component, Value::Map());
         game->index.assets = {folder + "/game.template", folder + "/icon.picture"};
-        game->index.resources[GameResource(templateName) + ".template"] = folder + "/game.template";
+        game->index.resources[resource + ".template"] = folder + "/game.template";
         Content::Mount(game);
     }
 

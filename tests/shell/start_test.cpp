@@ -1,0 +1,135 @@
+#include <atomic>
+
+#include "engine/audio/listener.h"
+#include "engine/core/files.h"
+#include "engine/net/http_server.h"
+#include "publisher/services.h"
+#include "shell/box.h"
+
+namespace dawdle {
+using namespace test;
+namespace {
+
+/// The web build, with its content server on the loopback interface.
+class WebStart : public testing::Test {
+protected:
+    WebStart() { Edition::Set("shell.contentServer", fmt::format("http://127.0.0.1:{}", server.Port())); }
+
+    static void AwaitDownloads() {
+        for (int round = 0; round < 3; ++round) {
+            Http::WaitForAnswers();
+            Step(2);
+        }
+    }
+
+    std::atomic<bool> tampered = false;
+    HttpServer server{[this](const HttpServer::Request& request) {
+        EXPECT_TRUE(request.path.starts_with("/test/wechat/Zemblorix/v110/")) << request.path;
+        const auto name = std::filesystem::path(request.path).filename();
+        Bytes file = ReadFile(Bundle::Folder() / name).value();
+        if (tampered && name != BundleManifest::kFileName) file[file.size() / 2] ^= 1;
+        return HttpServer::Reply{file};
+    }};
+};
+
+} // namespace
+
+TEST(Start, TheLanguageIsEnglishOnlyForEnglishAndUnknownDevices) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"en_GB.UTF-8", "title_en"}, {"ja_JP", "title_MirsoVenda"}, {"C", "title_en"}, {"zh_TW", "title_MirsoVenda"}};
+    for (const auto [locale, title] : titles) {
+        Device::SetLocale(locale);
+        BootBox();
+        EXPECT_TRUE(FindObject(title)) << locale;
+        EXPECT_EQ(FindObject("titles")->GetAllInChildren<Text>().size(), 1u);
+    }
+}
+
+TEST(Start, ComingBackToTheBoxStartsItAfreshWithOnePublisher) {
+    EmptyGame::MountResource("scenes/Loading");
+    Edition::Set("isRemoveDorIriZidu", "false");
+    BootBox("android-home");
+    const auto publisher = NqUtils::instance;
+    const auto objects = AllObjects(Inactive::Include).size();
+    Tap("enterGame_dorIriZidu");
+    EXPECT_TRUE(StepUntil([] { return Scenes::Current() == "Loading"; }));
+    Time::SetScale(0);
+    Listener::SetPaused(true);
+    Scenes::Load(MyGameManager::curMainSceneName());
+    Step(4);
+    EXPECT_FALSE(Listener::Paused());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(publisher && FindObject("MainUI"));
+    EXPECT_EQ(AllObjects(Inactive::Include).size(), objects);
+
+    bool rewarded = false;
+    MyGameManager::ShowVideoAd(publisher, [&] { rewarded = true; }, "", "");
+    EXPECT_TRUE(StepUntil([&] { return rewarded; }));
+}
+
+TEST(Start, TheTestSwitchesWipeTheSavesAndGoStraightIntoAPartyGame) {
+    EmptyGame::Mount("squid_enterGame_baHe");
+    Settings::SetString("IsOpenSound", "off");
+    for (const char* each : {"isClearGameData=true", "isTest_DirectEnterSmallGame_YouYu=true",
+                             "testDirEnterYouYuGameName=6", "youYuGame_hardLevel=2", "isHideNewUI_Logo=true"}) {
+        Edition::SetFromArgument(each);
+    }
+    BootBox();
+    EXPECT_TRUE(MyGameManager::IsOpenSound());
+    EXPECT_TRUE(FindObject("/squid_enterGame_baHe(Clone)") && FindObject("target_3"));
+    Tap("MyGameUI_Home");
+    EXPECT_TRUE(FindObject("enterGame_baHe") && !FindObject("title_en") && !newUI_mainUI::game);
+}
+
+TEST(Start, APhoneOpensItsBundlesFromFiles) {
+    Edition::Set("loadAssestMode", "1");
+    Edition::Set("isRemoveSquidGame", "true");
+    BootBox();
+    EXPECT_TRUE(FindObject("/game_scene_root_par/game_scene_root/GameRoot/MyCanvas/MainUI"));
+    EXPECT_TRUE(AssestBundleManager::games_bundle_3);
+
+    ExpectError("squid_assetbundle==null");
+    EXPECT_FALSE(AssestBundleManager::LoadSquicAbRes<Object>("PAA_8"));
+    ExpectError("ab: squid_assetbundle == null");
+    Menu().loadAndEnterGame("squid_enterGame_baHe");
+    EXPECT_TRUE(FindObject("MainUI") && !FindObject("ProjectLoadingUI"));
+}
+
+TEST_F(WebStart, WaitsForBothTheBundleAndTheAd) {
+    Edition::Set("shell.loadPageAdUnit", "unit");
+    for (const bool adFirst : {true, false}) {
+        BootBox("wechat");
+        if (!adFirst) AwaitDownloads();
+        EXPECT_TRUE(FindObject("ProjectLoadingUI") && !FindObject("MainUI"));
+        Tap("ProjectLoadingUI/interstitial(Clone)/BtnClose");
+        AwaitDownloads();
+        EXPECT_TRUE(FindObject("MainUI") && !FindObject("ProjectLoadingUI"));
+        EXPECT_EQ(FindComponents<MyGameManager>(Inactive::Include).size(), 1u);
+    }
+}
+
+TEST_F(WebStart, ATamperedStartBundleStopsTheStart) {
+    tampered = true;
+    ExpectError("start bundle");
+    BootBox("wechat");
+    AwaitDownloads();
+    EXPECT_FALSE(FindObject("MainUI"));
+}
+
+TEST_F(WebStart, ATamperedGameBundleLeavesTheMenuAndCanBeFetchedAgain) {
+    BootBox("wechat");
+    AwaitDownloads();
+    tampered = true;
+    ExpectError("ab: games_bundle_1 == null");
+    Menu().loadAndEnterGame("ab1_enterGame_qiaoBo");
+    EXPECT_TRUE(FindObject("ProjectLoadingUI"));
+    AwaitDownloads();
+    EXPECT_TRUE(FindObject("MainUI") && !FindObject("ProjectLoadingUI") && !newUI_mainUI::game);
+
+    tampered = false;
+    ProjectStart::Instance->assestBundleManager->loadSmallGameBundle("games_bundle_1", {});
+    AwaitDownloads();
+    EXPECT_TRUE(AssestBundleManager::games_bundle_1);
+}
+
+} // namespace dawdle
