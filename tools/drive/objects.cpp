@@ -20,7 +20,7 @@ Camera& CameraFor(Object& object) {
         return std::pair(SharedDepth(object, camera->object), camera == Camera::Main());
     };
     for (Camera* camera : Camera::All()) {
-        if (camera->Shows(object.layer) && !camera->Target() && (!best || rank(camera) >= rank(best))) best = camera;
+        if (camera->Shows(object) && !camera->Target() && (!best || rank(camera) >= rank(best))) best = camera;
     }
     if (!best) throw std::runtime_error("no camera shows " + object.Path());
     return *best;

@@ -15,6 +15,7 @@ struct DeviceInfo {
     std::string packageName = "com.dawdle.box";
     std::string appVersion = "1.0.0";
     std::string model = "Desktop";
+    std::string graphicsDevice = "Generic";
     std::string operatingSystem = "Linux";
     std::string advertisingId; ///< empty: the device has none
     float dpi = 420;           ///< logical pixels per inch; 0 when unknown

@@ -28,7 +28,7 @@ public:
 private:
     std::optional<int> finger;
     bool down = false;
-    bool clickPending = false; ///< the press had a message target when it ended
+    Ref<Object> clickTarget; ///< `messageTarget` as it was when the finger lifted
 };
 
 /// A touch item that sounds as it is pressed, through the sound source on its own object.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/render/camera.h"
 
 namespace dawdle {
 
@@ -12,5 +12,7 @@ struct Picked {
 
 /// The topmost touchable UI element under a screen point, or else the nearest collider of the highest camera.
 Picked PickAt(Vec2 screenPoint);
+/// The nearest collider that one camera shows under a screen point.
+Picked PickCollider(const Camera& camera, Vec2 screenPoint);
 
 } // namespace dawdle

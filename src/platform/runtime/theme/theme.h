@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/sprites/sprite_collection.h"
 
 namespace dawdle {
 
 class QZThemeBase;
-
-/// A folder of pictures under content/. The collections that stand for each other hold pictures of the same names.
-using SpriteCollection = std::string;
 
 /// One theme; all themes list their collections in the same order.
 struct ThemeInfo {
