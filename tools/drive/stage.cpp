@@ -11,6 +11,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/openers.h"
 #include "engine/device/device.h"
+#include "engine/net/http.h"
 
 namespace dawdle::drive {
 namespace {
@@ -50,6 +51,8 @@ void Stage::Step(int frames) {
     Boot();
     for (int frame = 0; frame < frames; ++frame) {
         alarm(kHangSeconds);
+        // Scripted frames outrun any network, and a run must not depend on its speed.
+        Http::WaitForAnswers();
         stepFrame();
         ThrowSurprises();
     }
