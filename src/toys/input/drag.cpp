@@ -1,0 +1,128 @@
+#include "toys/input/drag.h"
+
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "shell/game_manager.h"
+#include "shell/tool.h"
+#include "shell/toy_sounds.h"
+
+namespace dawdle {
+namespace {
+
+constexpr float kGrabRayLength = 100;
+constexpr float kWallOnWideScreen = 2.8f, kWallOnTallScreen = 2.25f;
+constexpr float kBandHeight = 10;
+constexpr float kBandBottom = -4, kChalkBandBottom = -5;
+
+} // namespace
+
+void Drag::OnPointerDown(const PointerEvent& event) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    _curPosition = object->Position();
+    _screenPoint = camera->WorldToScreen(_curPosition);
+    _offset = _curPosition - camera->ScreenToWorld(Vec3(event.position, _screenPoint.z));
+    _velocity = kZero;
+    _underInertia = false;
+}
+
+void Drag::OnPointerHold(const PointerEvent& event) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const Vec3 target = camera->ScreenToWorld(Vec3(event.position, _screenPoint.z)) + _offset;
+    _velocity = target - std::exchange(_curPosition, target);
+    object->SetPosition(target);
+}
+
+void Drag::OnFrame() {
+    if (!_underInertia || _time > SmoothTime) {
+        _underInertia = false;
+        _time = 0;
+        return;
+    }
+    object->Translate(_velocity, Space::World);
+    _velocity = Lerp(_velocity, kZero, _time);
+    _time += Time::Delta();
+}
+
+void DragRigidbody3D::OnFrame() {
+    if (const auto holder = Input::FindTouch(finger); !holder || holder->phase == TouchPhase::Began) Cancella();
+    const Camera* camera = Camera::Main();
+    if (!camera || Input::TouchCount() != 1) return;
+
+    const Touch touch = Input::TouchAt(0);
+    if (touch.phase != TouchPhase::Began && !myRigid) return;
+    const Ray ray = camera->ScreenRay(touch.position);
+    const bool inCancelZone = canCancel && Physics3D::Raycast(ray, kGrabRayLength, layerMaskCancel);
+    if (touch.phase == TouchPhase::Began && !inCancelZone) {
+        if (const auto hit = Physics3D::Raycast(ray, kGrabRayLength, layerMask))
+            myRigid = hit->collider->AttachedBody();
+        if (myRigid) myRigid->useGravity = false;
+        finger = touch.fingerId;
+    }
+    if (inCancelZone) Cancella();
+    posizioneDragger = {Vec2(camera->ScreenToWorld(touch.position)), 0};
+    if (touch.Lifted()) Cancella();
+}
+
+void DragRigidbody3D::OnPhysicsStep() {
+    Segui(posizioneDragger);
+}
+
+void DragRigidbody3D::Segui(Vec3 pos) {
+    if (myRigid) myRigid->MovePosition(Lerp(myRigid->Position(), pos, velocitaLerp));
+}
+
+void DragRigidbody3D::Cancella() {
+    const Ref<Body3D> body = std::exchange(myRigid, {});
+    if (!body) return;
+    body->velocity = ClampLength((posizioneDragger - body->Position()) * potenzaThrow, maxThrowSpeed);
+    body->useGravity = true;
+    body->Wake();
+}
+
+void TrascinaOggetto::OnStart() {
+    if (leftSideObj && rightSideObj) {
+        MyTool::Init_2dWorld_LeftRightSides(leftSideObj, rightSideObj, -kWallOnWideScreen, -kWallOnTallScreen,
+                                            kWallOnWideScreen, kWallOnTallScreen);
+        minX = leftSideObj->Position().x;
+        xDis = rightSideObj->Position().x - minX;
+    } else if (const Camera* camera = Camera::Main()) {
+        const float depth = camera->WorldToViewport(kZero).z;
+        minX = camera->ViewportToWorld({0, 0, depth}).x;
+        xDis = camera->ViewportToWorld({1, 0, depth}).x - minX;
+    }
+}
+
+void TrascinaOggetto::OnFrame() {
+    if (Input::TouchCount() == 0) return;
+    const Touch touch = Input::TouchAt(0);
+    if (touch.phase == TouchPhase::Moved) {
+        if (vibrazione > 0) MyGameManager::Vibrate(static_cast<int>(vibrazione));
+        if (audioclip) GestoreSuoni::Instance()->Play(audioclip, 1, 0.2f, 1, 1, true);
+    }
+    MoveTo(touch.position);
+}
+
+void TrascinaOggetto::MoveTo(Vec2 pixel) {
+    Place(pixel, kBandBottom);
+}
+
+void TrascinaOggetto::Place(Vec2 pixel, float bottomY) {
+    const Vec2 share = pixel / Screen::Size();
+    object->SetPosition({minX + share.x * xDis, bottomY + share.y * kBandHeight, 0});
+}
+
+void TrascinaOggetto_FenBi::MoveTo(Vec2 pixel) {
+    if (!pennello->CheckIsClickUI(pixel)) Place(pennello->handOffsetTouchPos(pixel), kChalkBandBottom);
+}
+
+REGISTER_COMPONENT(Drag, SmoothTime);
+REGISTER_COMPONENT(DragRigidbody3D, velocitaLerp, potenzaThrow, maxThrowSpeed, layerMask, layerMaskCancel, canCancel,
+                   myRigid, Cancella);
+REGISTER_COMPONENT(TrascinaOggetto, vibrazione, audioclip, leftSideObj, rightSideObj);
+REGISTER_DERIVED(TrascinaOggetto_FenBi, TrascinaOggetto, pennello);
+
+} // namespace dawdle
