@@ -56,8 +56,8 @@ void ExpectNothingLeftBehind(std::size_t objectsBefore) {
 } // namespace
 
 TEST(Launcher, BothMenusOpenAGameAndTidyUpAfterIt) {
-    EmptyGame::Mount("ab2_enterGame_qiQiao", "UnrulyGame");
-    EmptyGame::Mount("enterGame_paoMo", "UnrulyGame");
+    ProvideGame("ab2_enterGame_qiQiao", "UnrulyGame");
+    ProvideGame("enterGame_paoMo", "UnrulyGame");
     Settings::SetString("hasPlayerGames", "++enterGame_paoMo+");
     BootBox();
     const auto objects = AllObjects(Inactive::Include).size();
@@ -93,8 +93,8 @@ TEST(Launcher, AMissingTemplateStartsNothing) {
 }
 
 TEST(Launcher, AToyRestartsOnceUnderEitherMenuUnlessItIsLeft) {
-    EmptyGame::Mount("ab2_enterGame_qiQiao");
-    EmptyGame::Mount("enterGame_paoMo");
+    ProvideGame("ab2_enterGame_qiQiao");
+    ProvideGame("enterGame_paoMo");
     BootBox();
     for (const bool shelf : {false, true}) {
         const Ref<Object>& game = shelf ? Controller::game : newUI_mainUI::game;
@@ -122,8 +122,8 @@ TEST(Launcher, AToyRestartsOnceUnderEitherMenuUnlessItIsLeft) {
 }
 
 TEST(Launcher, PartyGamesClimbWrapAndFail) {
-    EmptyGame::Mount("squid_enterGame_kuPao", "IdleParty");
-    EmptyGame::Mount("squid_enterGame_baHe", "IdleParty");
+    ProvideGame("squid_enterGame_kuPao", "IdleParty");
+    ProvideGame("squid_enterGame_baHe", "IdleParty");
     Settings::SetInt("diff_paoKu", 4);
     Settings::SetInt("diff_baHe", 3);
     BootBox("android-home");
@@ -158,7 +158,7 @@ TEST(Launcher, PartyGamesClimbWrapAndFail) {
 }
 
 TEST(Launcher, ALockedGameOpensAfterAWholeVideoAndStaysOpen) {
-    EmptyGame::Mount("ab2_enterGame_qiQiao");
+    ProvideGame("ab2_enterGame_qiQiao");
     std::string played;
     for (int number = 0; number < 200; ++number) played += fmt::format("+game{}", number);
     Settings::SetString("hasPlayerGames", played);
@@ -189,7 +189,7 @@ TEST(Launcher, ALockedGameOpensAfterAWholeVideoAndStaysOpen) {
 }
 
 TEST(Launcher, CalculatorKeysTypeOnRelease) {
-    EmptyGame::Mount("ab3_enterGame_jianPan", "NotingCalculator");
+    ProvideGame("ab3_enterGame_jianPan", "NotingCalculator");
     BootBox();
     Menu().loadAndEnterGame("ab3_enterGame_jianPan");
     Spawn(R"(

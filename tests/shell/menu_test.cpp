@@ -10,7 +10,7 @@ namespace {
 /// Fills the main menu, whichever games this build has.
 void MountEveryGame() {
     for (const auto& tile : Resources::Template("game_scene_root")->GetAllInChildren<MenuTile>(Inactive::Include)) {
-        if (!tile->onShelf) EmptyGame::Mount(MyGameManager::GetTemplateName(tile->object->name));
+        if (!tile->onShelf) ProvideGame(MyGameManager::GetTemplateName(tile->object->name));
     }
 }
 

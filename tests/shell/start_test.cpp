@@ -46,7 +46,7 @@ TEST(Start, TheLanguageIsEnglishOnlyForEnglishAndUnknownDevices) {
 }
 
 TEST(Start, ComingBackToTheBoxStartsItAfreshWithOnePublisher) {
-    EmptyGame::MountResource("scenes/Loading");
+    ProvideTemplate("scenes/Loading", "children: [{name: Canvas}]");
     Edition::Set("isRemoveDorIriZidu", "false");
     BootBox("android-home");
     const auto publisher = NqUtils::instance;
@@ -68,7 +68,7 @@ TEST(Start, ComingBackToTheBoxStartsItAfreshWithOnePublisher) {
 }
 
 TEST(Start, TheTestSwitchesWipeTheSavesAndGoStraightIntoAPartyGame) {
-    EmptyGame::Mount("squid_enterGame_baHe");
+    ProvideGame("squid_enterGame_baHe");
     Settings::SetString("IsOpenSound", "off");
     for (const char* each : {"isClearGameData=true", "isTest_DirectEnterSmallGame_YouYu=true",
                              "testDirEnterYouYuGameName=6", "youYuGame_hardLevel=2", "isHideNewUI_Logo=true"}) {
@@ -121,15 +121,16 @@ TEST_F(WebStart, ATamperedGameBundleLeavesTheMenuAndCanBeFetchedAgain) {
     AwaitDownloads();
     tampered = true;
     ExpectError("ab: games_bundle_1 == null");
-    Menu().loadAndEnterGame("ab1_enterGame_qiaoBo");
+    Menu().loadAndEnterGame("ab1_enterGame_pingTu");
     EXPECT_TRUE(FindObject("ProjectLoadingUI"));
     AwaitDownloads();
     EXPECT_TRUE(FindObject("MainUI") && !FindObject("ProjectLoadingUI") && !newUI_mainUI::game);
 
     tampered = false;
-    ProjectStart::Instance->assestBundleManager->loadSmallGameBundle("games_bundle_1", {});
+    TapTile("enterGame_pingTu");
     AwaitDownloads();
-    EXPECT_TRUE(AssestBundleManager::games_bundle_1);
+    EXPECT_TRUE(AssestBundleManager::games_bundle_1 && !AssestBundleManager::games_bundle_2);
+    EXPECT_TRUE(FindObject("/ab1_enterGame_pingTu(Clone)") && !FindObject("ProjectLoadingUI"));
 }
 
 } // namespace dawdle
