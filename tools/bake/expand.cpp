@@ -130,7 +130,8 @@ void Unroll(const Value& node, const Variables& variables, const Emit& emit) {
                 AddTo(copy, repetition.into, repetition.Offset(index), false);
             if (repetition.turn)
                 AddTo(copy, "rotation", (repetition.flat ? kDown : kForward) * repetition.Angle(index), true);
-            emit(std::move(copy), inner);
+            const Value* yielded = copy.Find("yield");
+            emit(yielded ? *yielded : std::move(copy), inner);
         });
     }
 }

@@ -1,5 +1,7 @@
 #include "drive/probe.h"
 #include "engine/input/inject.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_rect.h"
 
 // The commands that make input. All of it goes the way that the window's input does.
 namespace dawdle::drive {
@@ -79,6 +81,30 @@ void Drag(Player& player, Words& words) {
     Up(player, finger);
 }
 
+/// The point nearest to the middle of a UI element at which a finger would touch it.
+Vec2 UncoveredPoint(Object& element) {
+    constexpr int kProbes = 2000;
+    constexpr float kGoldenAngle = 137.508f;
+    const Rect rect = RectOf(element).LocalRect();
+    for (int probe = 0; probe < kProbes; ++probe) {
+        const float reach = Length(rect.Size()) / 2 * std::sqrt(static_cast<float>(probe) / kProbes);
+        const Vec2 local = rect.Center() + Rotated({reach, 0}, probe * kGoldenAngle);
+        const Vec2 point = ScreenPoint(element, element.ToWorld({local, 0}));
+        if (Ui::TopHitAt(point) == &element) return point;
+    }
+    throw std::runtime_error(element.Path() + " is covered");
+}
+
+void TapAll(Player& player, Words& words) {
+    const std::string pattern = words.Next();
+    const auto elements = MatchObjects(std::string_view(pattern).substr(pattern.starts_with('@')), Inactive::Skip);
+    if (elements.empty()) throw std::runtime_error("nothing matches " + pattern);
+    for (const Ref<Object>& element : elements) {
+        Down(player, 0, UncoveredPoint(*element));
+        Up(player, 0);
+    }
+}
+
 void Circle(Player& player, Words& words) {
     const int finger = ReadFinger(player, words);
     const Vec2 centre = ReadPoint(words.Next());
@@ -110,6 +136,7 @@ void Tilt(Player& player, Words& words) {
 
 const Command kCommands[] = {
     {"tap", Tap},
+    {"tapall", TapAll},
     {"drag", Drag},
     {"circle", Circle},
     {"key", PressKey},

@@ -1,0 +1,80 @@
+#include "minigames/paoMo/bubble_film.h"
+
+#include "engine/core/registry.h"
+#include "engine/device/settings.h"
+#include "engine/input/input.h"
+#include "shell/audios.h"
+
+namespace dawdle {
+namespace {
+
+constexpr std::string_view kPictureKey = "paoMo_curPaint";
+constexpr std::array kBubbleCounts{27, 38, 20, 25, 28, 16, 19, 24, 18, 19, 21, 24, 28};
+constexpr int kPictureCount = kBubbleCounts.size();
+constexpr float kNextPictureDelay = 0.5f;
+constexpr float kBurstSeconds = 2;
+
+} // namespace
+
+void enterGame_paoMo::OnCreate() {
+    burstTimers.resize(anis.size());
+    curPaintNum = Settings::GetInt(kPictureKey, 1);
+    if (curPaintNum < 1 || curPaintNum > kPictureCount) curPaintNum = 1;
+    StartGame();
+}
+
+void enterGame_paoMo::StartGame() {
+    Destroy(curPaint);
+    curNum = 0;
+    targetNum = kBubbleCounts.at(curPaintNum - 1);
+    isEnding = false;
+    curPaint = Instantiate(paints.at(curPaintNum - 1), curPaitnPar);
+}
+
+void enterGame_paoMo::CheckNum() {
+    if (isEnding || curNum < targetNum) return;
+    isEnding = true;
+    MyAudios::Instance()->PlayPaiShouSussSound();
+    curPaintNum = curPaintNum % kPictureCount + 1;
+    Settings::SetInt(kPictureKey, curPaintNum);
+    MyTool::DelayToDo([this] { StartGame(); }, kNextPictureDelay, allTweens);
+}
+
+void enterGame_paoMo::PlaySound() const {
+    MyAudios::Instance()->PlaySound(RandomItem(clickClips));
+}
+
+void enterGame_paoMo::PlayAni(Vec3 position) {
+    const auto idle = std::ranges::find_if(anis, [](const auto& burst) { return !burst->ActiveSelf(); });
+    const auto index = idle == anis.end() ? 0 : idle - anis.begin();
+    const Ref<Object> burst = anis.at(index);
+    burst->SetActive(false);
+    burst->SetPosition(position);
+    burst->SetActive(true);
+    burstTimers[index].Kill();
+    burstTimers[index] = MyTool::DelayToDo([burst] { burst->SetActive(false); }, kBurstSeconds, allTweens);
+}
+
+void paoMo_iPointButton::OnCreate() {
+    on = object->Find("on");
+    flat = object->Find("flat");
+    if (!enterGame_paoMo_1) enterGame_paoMo_1 = object->GetInParents<enterGame_paoMo>();
+}
+
+void paoMo_iPointButton::OnPointerEnter(const PointerEvent&) {
+    if (Input::PointerHeld()) AnPaoPao();
+}
+
+void paoMo_iPointButton::AnPaoPao() {
+    if (!on->ActiveSelf()) return;
+    on->SetActive(false);
+    flat->SetActive(true);
+    ++enterGame_paoMo_1->curNum;
+    enterGame_paoMo_1->PlaySound();
+    enterGame_paoMo_1->PlayAni(object->Position());
+}
+
+REGISTER_COMPONENT(enterGame_paoMo, paints, curPaitnPar, anis, clickClips, curPaintNum, curNum, targetNum, isEnding);
+REGISTER_COMPONENT(paoMo_iPointButton, enterGame_paoMo_1);
+
+} // namespace dawdle

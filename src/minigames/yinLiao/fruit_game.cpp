@@ -1,0 +1,58 @@
+#include "minigames/yinLiao/fruit_game.h"
+
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics2d/body2d.h"
+#include "minigames/yinLiao/fruit.h"
+#include "shell/audios.h"
+
+namespace dawdle {
+namespace {
+
+constexpr int kLargestWave = 9;
+constexpr float kLaunchImpulse = 10; ///< given twice: once straight up, once leaning
+constexpr float kLaunchLean = 2;     ///< degrees to either side
+constexpr float kClearedBeforeWave = 0.1f;
+
+} // namespace
+
+void enterGame_qieShuiGuo::OnPhysicsStep() {
+    timer += Time::Delta();
+    if (timer < nextWaveTime) return;
+    timer = 0;
+    LaunchWave();
+}
+
+void enterGame_qieShuiGuo::LaunchWave() {
+    if (std::ssize(birthPoints) < curWavaNum) return Log::Error("Insufficient birth points for the assigned fruits!");
+    std::vector<Ref<Object>> markers(birthPoints.begin(), birthPoints.begin() + curWavaNum);
+    for (const auto& marker : MyTool::ShuffleArray(markers)) Launch(RandomItem(pefabs), marker->Position());
+    curWavaNum = curWavaNum % kLargestWave + 1;
+}
+
+void enterGame_qieShuiGuo::Launch(Ref<Object> fruitTemplate, Vec3 from) {
+    const Ref<Object> fruit = Instantiate(fruitTemplate, from, {}, GameSpece);
+    fruit->Get<CutSprite>()->enterGame_qieShuiGuo_1 = this;
+    const Vec2 straightUp{0, kLaunchImpulse};
+    const float lean = MyTool::GetRandomFloatNum(-kLaunchLean, kLaunchLean);
+    fruit->Find("cutObj")->Get<Body2D>()->AddForce(straightUp + Rotated(straightUp, lean), ForceKind::Impulse);
+    MyTool::DelayToDo([fruit] { Destroy(fruit); }, nextWaveTime - kClearedBeforeWave, allTweens);
+}
+
+void enterGame_qieShuiGuo::OnFrame() {
+    const Vec2 pointer = Input::PointerPosition();
+    if (Input::PointerPressed()) mouseDownPos = pointer;
+    if (!Input::PointerReleased() || pointer == mouseDownPos) return;
+    MyAudios::Instance()->PlaySound(huaDongClip);
+    NoteSwipe(pointer - mouseDownPos);
+}
+
+void enterGame_qieShuiGuo::NoteSwipe(Vec2 direction) {
+    angle = Angle(direction.y < 0 ? -direction : direction, Vec2(1, 0));
+}
+
+REGISTER_COMPONENT(enterGame_qieShuiGuo, pefabs, birthPoints, nextWaveTime, GameSpece, huaDongClip, curWavaNum, angle);
+
+} // namespace dawdle
