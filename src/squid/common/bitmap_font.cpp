@@ -1,0 +1,74 @@
+#include "squid/common/bitmap_font.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+
+namespace dawdle {
+namespace {
+
+/// Far beyond any sheet, and small enough to add without overflow.
+constexpr int kMaxMeasure = 1 << 24;
+
+/// Throws `std::bad_optional_access` unless the attribute is a sensible whole number.
+int Measure(pugi::xml_node node, const char* name) {
+    auto number = ParseInt(node.attribute(name).value());
+    if (number && (*number < -kMaxMeasure || *number > kMaxMeasure)) number.reset();
+    return number.value();
+}
+
+BitmapGlyph ReadGlyph(pugi::xml_node node, Vec2 sheet) {
+    const int width = Measure(node, "width"), height = Measure(node, "height");
+    const int xOffset = Measure(node, "xoffset"), yOffset = Measure(node, "yoffset");
+    const Vec2 low = Vec2(Measure(node, "x"), sheet.y - Measure(node, "y") - height) / sheet;
+    const Vec2 high = low + Vec2(width, height) / sheet;
+    return {
+        .index = Measure(node, "id"),
+        .uvBottomLeft = low,
+        .uvBottomRight = {high.x, low.y},
+        .uvTopLeft = {low.x, high.y},
+        .uvTopRight = high,
+        .minX = xOffset,
+        .maxX = xOffset + width,
+        .minY = -yOffset - height,
+        .maxY = -yOffset,
+        .advance = Measure(node, "xadvance"),
+        .glyphWidth = width,
+        .glyphHeight = height,
+    };
+}
+
+} // namespace
+
+std::optional<std::vector<BitmapGlyph>> ParseBitmapGlyphs(std::string_view descriptor) {
+    pugi::xml_document document;
+    if (!document.load_buffer(descriptor.data(), descriptor.size())) return {};
+    const pugi::xml_node common = document.child("font").child("common");
+    const pugi::xml_node characters = document.child("font").child("chars");
+    try {
+        const Vec2 sheet(Measure(common, "scaleW"), Measure(common, "scaleH"));
+        if (!characters || sheet.x <= 0 || sheet.y <= 0) return {};
+        std::vector<BitmapGlyph> glyphs;
+        for (const pugi::xml_node node : characters.children()) {
+            if (node.first_attribute()) glyphs.push_back(ReadGlyph(node, sheet));
+        }
+        return glyphs;
+    } catch (const std::bad_optional_access&) {
+        return {};
+    }
+}
+
+void CustomFontImportor::OnCreate() {
+    if (!font || !textAsset) return Log::Error("请设置font和textAsset.");
+    auto glyphs = ParseBitmapGlyphs(textAsset->text);
+    if (!glyphs) return Log::Error("The font descriptor {} is faulty", textAsset.Name());
+    font->glyphs = std::move(*glyphs);
+    filled = font.Share();
+    Log::Info("生成成功.");
+}
+
+REGISTER_ASSET(BitmapFont);
+REGISTER_COMPONENT(CustomFontImportor, font, textAsset);
+
+} // namespace dawdle

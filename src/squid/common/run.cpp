@@ -1,0 +1,175 @@
+#include "squid/common/run.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/scenes.h"
+#include "engine/core/registry.h"
+#include "engine/device/settings.h"
+#include "engine/ui/button.h"
+#include "engine/ui/horizontal_layout.h"
+#include "squid/common/words.h"
+
+namespace dawdle {
+namespace {
+
+constexpr std::string_view kSaveKey = "savekey";
+constexpr int kGoldStep = 2;
+constexpr float kLineDelay = 0.1f;
+constexpr float kLineInset = 60;
+/// The progress index for each `TestYouYuGame`.
+constexpr std::array kStartIndices{-1, 3, 0, 1, 4, 5, 2};
+
+} // namespace
+
+ZR::SaveData ZR::SaveData::FromJson(std::string_view text) {
+    try {
+        const auto json = nlohmann::ordered_json::parse(text);
+        SaveData data;
+        data.m_GameDifficulty = json.value("m_GameDifficulty", data.m_GameDifficulty);
+        data.m_GameProessIndex = json.value("m_GameProessIndex", data.m_GameProessIndex);
+        data.m_PlayerHaveGoldCount = json.value("m_PlayerHaveGoldCount", data.m_PlayerHaveGoldCount);
+        data.m_IsReadlyUseFreeTimesUI = json.value("m_IsReadlyUseFreeTimesUI", data.m_IsReadlyUseFreeTimesUI);
+        return data;
+    } catch (const nlohmann::json::exception&) {
+        return {};
+    }
+}
+
+std::string ZR::SaveData::ToJson() const {
+    const nlohmann::ordered_json json{
+        {"m_GameDifficulty", m_GameDifficulty},
+        {"m_GameProessIndex", m_GameProessIndex},
+        {"m_PlayerHaveGoldCount", m_PlayerHaveGoldCount},
+        {"m_IsReadlyUseFreeTimesUI", m_IsReadlyUseFreeTimesUI},
+    };
+    return json.dump();
+}
+
+void ZR::ProessItemCtrl::onSetProessItemState(int t_state) {
+    for (int index = 0; index < object->ChildCount(); ++index) object->Child(index)->SetActive(index == t_state);
+    if (const auto layout = object->Get<HorizontalLayout>()) layout->Arrange();
+}
+
+void SquidGameController::OnCreate() {
+    const auto choice = static_cast<std::size_t>(selectYouYuGame);
+    if (choice < kStartIndices.size()) TestRotio = kStartIndices[choice];
+    instance = this;
+
+    m_UIObj = FindObject("Canvas/UI", Inactive::Include);
+    m_RoundText = m_UIObj->Find("Round")->Get<Text>();
+    m_goldParentPoint = m_UIObj->Find("goldparent");
+    m_CurrentGoldCount = m_goldParentPoint->Find("count")->Get<Text>();
+    m_LineIamge = m_UIObj->Find("line")->Get<UiRect>();
+    m_logoobj = m_UIObj->Find("logo");
+    m_Btn_QuitSquid = m_UIObj->Find("QuitSquid");
+    m_Btn_QuitSquid->Get<Button>()->onClick.Subscribe(this, [this] { onClickQuitSquidCB(); });
+
+    const auto row = m_UIObj->Find("proess");
+    m_proessParent = row->Get<UiRect>();
+    const auto firstItem = row->Find("proessitem")->Get<ZR::ProessItemCtrl>();
+    m_ProessCtrlList = {firstItem};
+    for (int copy = 0; copy < m_TotalGameCount; ++copy) m_ProessCtrlList.push_back(Instantiate(firstItem, row));
+    if (const auto layout = row->Get<HorizontalLayout>()) layout->Arrange();
+}
+
+void SquidGameController::OnStart() {
+    m_CurrentSaveData = ZR::SaveData::FromJson(Settings::GetString(kSaveKey));
+    m_CurrentGameDifficulty = m_CurrentSaveData.m_GameDifficulty;
+    m_CurrentGameProessIndex = TestRotio != -1 ? TestRotio : m_CurrentSaveData.m_GameProessIndex;
+    m_CurrentTotalGoldCount = m_CurrentSaveData.m_PlayerHaveGoldCount;
+    m_IsReadlyUseFreeTimesUI = m_CurrentSaveData.m_IsReadlyUseFreeTimesUI;
+    onUpdateProessData();
+    onUpdateRound();
+    onUpdateGoldCount(false);
+    StartCurrentLevel();
+}
+
+void SquidGameController::StartCurrentLevel() {
+    StartLevel(m_CurrentGameDifficulty, [this] { onUpdateProessData(); });
+}
+
+void SquidGameController::OnFrame() {
+    if (!m_IsStartGoldAnimation || m_CurrentShowTotalGoldCount > m_CurrentTotalGoldCount) return;
+    m_CurrentShowTotalGoldCount = std::min(m_CurrentShowTotalGoldCount + m_CurrentSigleGold, m_CurrentTotalGoldCount);
+    m_IsStartGoldAnimation = m_CurrentShowTotalGoldCount < m_CurrentTotalGoldCount;
+    ShowGold();
+}
+
+void SquidGameController::ShowGold() {
+    m_CurrentGoldCount->SetText(std::to_string(m_CurrentShowTotalGoldCount));
+}
+
+void SquidGameController::onUpdateGoldCount(bool isAniamtion) {
+    if (isAniamtion) {
+        m_CurrentSigleGold = kGoldStep;
+        m_IsStartGoldAnimation = true;
+    } else {
+        m_CurrentShowTotalGoldCount = m_CurrentTotalGoldCount;
+    }
+    ShowGold();
+}
+
+void SquidGameController::onSetComnonUIState(bool isShow, bool isonlyshowgold) {
+    m_UIObj->SetActive(isShow);
+    if (!isShow) return;
+    for (const auto& part :
+         {m_RoundText->object, m_LineIamge->object, m_proessParent->object, m_logoobj, m_Btn_QuitSquid}) {
+        part->SetActive(!isonlyshowgold);
+    }
+}
+
+void SquidGameController::onSetIsUseFreeTimes() {
+    m_IsReadlyUseFreeTimesUI = true;
+    onSaveData();
+}
+
+void SquidGameController::onUpdateRound() {
+    m_RoundText->SetText(FontLibraryController::LevelLabel(m_CurrentGameDifficulty + 1));
+}
+
+void SquidGameController::onUpdateProessData() {
+    using Item = ZR::ProessItemCtrl;
+    for (int index = 0; index < std::ssize(m_ProessCtrlList); ++index) {
+        Item::State state = index < m_CurrentGameProessIndex ? Item::kDone : Item::kToCome;
+        if (index == m_CurrentGameProessIndex) state = Item::kCurrent;
+        if (index == m_TotalGameCount) state = Item::kGoal;
+        m_ProessCtrlList[index]->onSetProessItemState(state);
+    }
+    Delay(this, kLineDelay,
+          [this] { m_LineIamge->SetSize({m_proessParent->Size().x - kLineInset, m_LineIamge->Size().y}); });
+}
+
+void SquidGameController::onCurrentGameOverFunc() {
+    if (++m_CurrentGameProessIndex < m_TotalGameCount) return onUpdateProessData();
+    SettleAccount([this](int rewardGold) { CompletePass(rewardGold); });
+}
+
+void SquidGameController::CompletePass(int rewardGold) {
+    if (const int owed = std::abs(rewardGold - m_CurrentRoundGoldCount); owed > 0) {
+        m_CurrentTotalGoldCount += owed;
+        onUpdateGoldCount(false);
+    }
+    m_CurrentGameProessIndex = 0;
+    m_CurrentRoundGoldCount = 0;
+    ++m_CurrentGameDifficulty;
+    StartCurrentLevel();
+    onUpdateRound();
+    onSaveData();
+}
+
+void SquidGameController::onSaveData() {
+    m_CurrentSaveData = {m_CurrentGameDifficulty, m_CurrentGameProessIndex, m_CurrentTotalGoldCount,
+                         m_IsReadlyUseFreeTimesUI};
+    Settings::SetString(kSaveKey, m_CurrentSaveData.ToJson());
+    Settings::Save();
+}
+
+void SquidGameController::onClickQuitSquidCB() {
+    Scenes::Load(MyGameManager::curMainSceneName());
+}
+
+REGISTER_COMPONENT(ZR::ProessItemCtrl, onSetProessItemState);
+REGISTER_DERIVED(SquidGameController, ZR::BaseBeHaviour, m_CurrentTotalGoldCount, m_CurrentGameDifficulty,
+                 m_CurrentGameProessIndex, TestRotio, selectYouYuGame, onCurrentGameOverFunc, onClickQuitSquidCB);
+
+} // namespace dawdle
