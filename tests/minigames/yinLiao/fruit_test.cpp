@@ -3,6 +3,7 @@
 #include "engine/content/resources.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/render/camera.h"
+#include "engine/sprites/polygon.h"
 #include "minigames/yinLiao/fruit_game.h"
 #include "support/fingers.h"
 
