@@ -27,12 +27,11 @@ Vec2 Sprite::Size() const {
 }
 
 Rect Sprite::LocalRect() const {
-    const Picture* picture = image.get();
-    Vec2 pivot = picture ? picture->pivot : Vec2(0.5f);
-    if (flipX) pivot.x = 1 - pivot.x;
-    if (flipY) pivot.y = 1 - pivot.y;
+    Vec2 origin = Pivot();
+    if (flipX) origin.x = 1 - origin.x;
+    if (flipY) origin.y = 1 - origin.y;
     const Vec2 drawn = Size();
-    return Rect::FromCorners(-pivot * drawn, (1.f - pivot) * drawn);
+    return Rect::FromCorners(-origin * drawn, (1.f - origin) * drawn);
 }
 
 void Sprite::SetSpriteName(std::string_view name) {
@@ -75,8 +74,8 @@ void Sprite::Draw(DrawList& list) {
     if ((image && !picture) || (material && !material.get())) return;
     const Paint paint{picture, color, blend, false, material.get(), &properties};
     if (shape) return list.Triangles(object->WorldMatrix(), VerticesOf(*shape), shape->indices, paint);
-    const Vec2 drawn = Size(), pivot = picture ? picture->pivot : Vec2(0.5f);
-    const Rect rect = Rect::FromCorners(-pivot * drawn, (1.f - pivot) * drawn);
+    const Vec2 drawn = Size(), origin = Pivot();
+    const Rect rect = Rect::FromCorners(-origin * drawn, (1.f - origin) * drawn);
     Mat4 matrix = object->WorldMatrix();
     if (flipX) matrix[0] = -matrix[0];
     if (flipY) matrix[1] = -matrix[1];
@@ -86,6 +85,7 @@ void Sprite::Draw(DrawList& list) {
     list.Rectangle(matrix, rect, paint);
 }
 
-REGISTER_DERIVED(Sprite, Renderer, image, color, flipX, flipY, mode, size, blend, SetAlpha, SpriteName, SetSpriteName);
+REGISTER_DERIVED(Sprite, Renderer, image, color, flipX, flipY, mode, size, pivot, blend, SetAlpha, SpriteName,
+                 SetSpriteName);
 
 } // namespace dawdle

@@ -16,7 +16,8 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteMode mode = SpriteMode::Simple;
-    Vec2 size{0}; ///< world units; 0 follows the picture. With a size and no image, a plain rectangle
+    Vec2 size{0};              ///< world units; 0 follows the picture. With a size and no image, a plain rectangle
+    std::optional<Vec2> pivot; ///< in place of the picture's
     Blend blend = Blend::Auto;
     std::shared_ptr<const Mesh> shape; ///< flat triangles made in code, drawn in place of the rectangle
 
@@ -34,6 +35,9 @@ public:
     Bounds LocalBounds() const override;
     bool Covers(const Mat4& viewProjection) const override;
     void Draw(DrawList& list) override;
+
+private:
+    Vec2 Pivot() const { return pivot.value_or(image.get() ? image->pivot : Vec2(0.5f)); }
 };
 
 } // namespace dawdle
