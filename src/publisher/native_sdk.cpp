@@ -3,9 +3,9 @@
 #include "engine/content/resources.h"
 #include "engine/core/language.h"
 #include "engine/core/loop.h"
+#include "engine/device/ad_panel.h"
 #include "engine/device/device.h"
 #include "engine/device/edition.h"
-#include "engine/ui/image.h"
 #include "publisher/utils.h"
 
 namespace dawdle {
@@ -13,19 +13,17 @@ namespace dawdle {
 /// Stands in for the publisher's Android SDK: answers its Java calls and draws placeholder ads over everything.
 class NativeSdkStandIn : public Component {
 public:
-    Ref<Object> banner, interstitial, icon, video, privacy, moreGames;
-    Ref<Image> videoProgress;
+    Ref<Object> icon, privacy, moreGames;
     float videoSeconds = 3;
 
     void OnCreate() override;
-    void CancelVideo();
 
 private:
     void ShowIcon(const std::string& request);
-    Routine PlayVideo();
+    void PlayVideo(bool forReward);
     void EndVideo(bool watched);
 
-    RoutineHandle playing;
+    Ref<AdPanel> banner, interstitial, video;
     bool rewarded = false; ///< the app waits for the verdict on the video
 };
 
@@ -41,21 +39,20 @@ void NativeSdkStandIn::OnCreate() {
             if (view) view->SetActive(shown);
         });
     };
-    toggles("showBanner", banner, true);
-    toggles("hideBanner", banner, false);
-    toggles("showInterstitial", interstitial, true);
+    sdk.On("showBanner", [](const JavaArguments&) {
+        if (!serving->banner) serving->banner = AdPanel::Open(AdFormat::Banner);
+    });
+    sdk.On("hideBanner", [](const JavaArguments&) { AdPanel::Remove(serving->banner); });
+    sdk.On("showInterstitial", [](const JavaArguments&) {
+        if (!serving->interstitial) serving->interstitial = AdPanel::Open(AdFormat::Interstitial);
+    });
     toggles("hideNativeIcon", icon, false);
     toggles("showPrivacyAgreement", privacy, true);
     toggles("showNativeMoreGame", moreGames, true);
     sdk.On("showNativeIcon", [](const JavaArguments& arguments) { serving->ShowIcon(arguments.at(0).AsString()); });
 
-    for (const bool reward : {false, true}) {
-        sdk.On(reward ? "showVideo" : "showFullScreenVideo", [reward](const JavaArguments&) {
-            serving->rewarded |= reward;
-            serving->playing.Stop();
-            serving->playing = serving->StartRoutine(serving->PlayVideo());
-        });
-    }
+    sdk.On("showVideo", [](const JavaArguments&) { serving->PlayVideo(true); });
+    sdk.On("showFullScreenVideo", [](const JavaArguments&) { serving->PlayVideo(false); });
     sdk.On("getLocalConfig", [](const JavaArguments&) {
         const std::string configured = Edition::Setting("publisher.config");
         return configured.empty() ? Resources::Text("NqConfig/android").value_or("") : configured;
@@ -82,23 +79,15 @@ void NativeSdkStandIn::ShowIcon(const std::string& request) {
                                      .scale = number("scale", 1)});
 }
 
-Routine NativeSdkStandIn::PlayVideo() {
-    video->SetActive(true);
-    // Real time, since games stop their clock while they offer a video.
-    for (float played = 0; played < videoSeconds; played += Time::RealDelta()) {
-        videoProgress->fillAmount = played / videoSeconds;
-        co_await NextFrame();
-    }
-    EndVideo(true);
-}
-
-void NativeSdkStandIn::CancelVideo() {
-    playing.Stop();
-    EndVideo(false);
+void NativeSdkStandIn::PlayVideo(bool forReward) {
+    rewarded |= forReward;
+    AdPanel::Remove(video);
+    video = AdPanel::Open(AdFormat::Video);
+    video->seconds = videoSeconds;
+    video->ended.Subscribe(this, [this](AdEnding ending) { EndVideo(ending == AdEnding::Finished); });
 }
 
 void NativeSdkStandIn::EndVideo(bool watched) {
-    video->SetActive(false);
     if (!std::exchange(rewarded, false)) return;
     const bool chinese = InterfaceLanguage() == ContentLanguage::Chinese;
     const char* cancelled = chinese ? "视频未看完" : "The video was not finished";
@@ -106,7 +95,6 @@ void NativeSdkStandIn::EndVideo(bool watched) {
     if (const auto receiver = FindObject("NqUtils")) receiver->Send("rewardVideoAdCallBack", JsonText(verdict));
 }
 
-REGISTER_COMPONENT(NativeSdkStandIn, banner, interstitial, icon, video, privacy, moreGames, videoProgress, videoSeconds,
-                   CancelVideo);
+REGISTER_COMPONENT(NativeSdkStandIn, icon, privacy, moreGames, videoSeconds);
 
 } // namespace dawdle

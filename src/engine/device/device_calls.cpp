@@ -34,6 +34,13 @@ void Record(std::string_view service, std::string_view operation, std::vector<st
     if (history.latest.size() > kKeptPerService) history.latest.pop_front();
 }
 
+void RecordPairs(std::string_view service, std::string_view operation, std::string subject,
+                 const std::map<std::string, std::string>& pairs) {
+    std::vector<std::string> arguments{std::move(subject)};
+    for (const auto& [name, value] : pairs) arguments.push_back(name + "=" + value);
+    Record(service, operation, std::move(arguments));
+}
+
 std::vector<DeviceCall> Of(std::string_view service, std::string_view operation) {
     const std::lock_guard lock(TheRecords().mutex);
     std::vector<DeviceCall> calls;
