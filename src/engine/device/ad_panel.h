@@ -17,7 +17,7 @@ public:
     float seconds = 0;      ///< after this long it finishes by itself; 0 waits for the player
     bool fullScreen = true; ///< the back key skips it
     Ref<Image> progress;
-    Ref<Object> breathing;  ///< swells and sinks once while it plays
+    Ref<Object> breathing;   ///< swells and sinks once while it plays
     Ref<Object> testButtons; ///< shown in the editor only
     Event<> clicked;
     Event<AdEnding> ended;

@@ -25,7 +25,8 @@ Outcome Accept(const HttpResponse& response) {
         return Outcome::Faulted;
     }
     fetched.clear();
-    for (const auto& [key, value] : values->Entries()) fetched[key] = value.IsText() ? value.AsText() : ValueToJson(value);
+    for (const auto& [key, value] : values->Entries())
+        fetched[key] = value.IsText() ? value.AsText() : ValueToJson(value);
     info = {.status = Status::Success, .fetchTime = Calendar::Now(), .throttledUntil = {}};
     return Outcome::Completed;
 }

@@ -15,7 +15,7 @@ inline constexpr std::string_view kImpressionAnalytics = "platform.impressionAna
 inline constexpr std::string_view kAttributionClicks = "platform.attributionClickUrl";
 inline constexpr std::string_view kAttributionImpressions = "platform.attributionImpressionUrl";
 
-inline constexpr std::string_view kAll[] = {kMessages,           kAcknowledgements,  kAnalytics,
-                                            kImpressionAnalytics, kAttributionClicks, kAttributionImpressions};
+inline constexpr std::string_view kAll[] = {
+    kMessages, kAcknowledgements, kAnalytics, kImpressionAnalytics, kAttributionClicks, kAttributionImpressions};
 
 } // namespace dawdle::ServiceAddress

@@ -80,7 +80,8 @@ Routine PlatformContext::SampleFrameRate() {
 }
 
 void PlatformContext::OnPause(bool paused) {
-    Debugger::Log(fmt::format("PlatformContext.OnPause : {}, recoverPoint : {}", StoredText::Flag(paused), recoverPoint));
+    Debugger::Log(
+        fmt::format("PlatformContext.OnPause : {}, recoverPoint : {}", StoredText::Flag(paused), recoverPoint));
     if (paused) {
         StampLastPlayed();
         if (recoverPoint.empty()) object->Broadcast("OnGamePause", true, Receiver::Optional);
@@ -111,8 +112,8 @@ void AppStart::OnStart() {
     OnDidAcceptTOSWorld();
 }
 
-REGISTER_COMPONENT(PlatformContext, pubID, appID, appDisplayName, prePosition, bundleVersion, bundleIdentifier, revision,
-                   sharedRevision, storeType, storeKey, isFirstRun, recoverPoint);
+REGISTER_COMPONENT(PlatformContext, pubID, appID, appDisplayName, prePosition, bundleVersion, bundleIdentifier,
+                   revision, sharedRevision, storeType, storeKey, isFirstRun, recoverPoint);
 REGISTER_COMPONENT(AppStart, OnDidAcceptTOSWorld);
 
 } // namespace dawdle

@@ -101,9 +101,9 @@ void SetUserLv(int lv) {
 
 std::string ToString() {
     using StoredText::Flag;
-    return fmt::format("SU({}) LL({}) LR({}) EC({}) AT({}) DA({}) EI({}) FQ({})", Flag(IsSuperUser()), Flag(IsLogLocal()),
-                       Flag(IsLogRemote()), Flag(IsEnableCheat()), Flag(IsAdTest()), Flag(IsDummyAD()),
-                       Flag(IsEchoInput()), AdFrequency());
+    return fmt::format("SU({}) LL({}) LR({}) EC({}) AT({}) DA({}) EI({}) FQ({})", Flag(IsSuperUser()),
+                       Flag(IsLogLocal()), Flag(IsLogRemote()), Flag(IsEnableCheat()), Flag(IsAdTest()),
+                       Flag(IsDummyAD()), Flag(IsEchoInput()), AdFrequency());
 }
 
 std::string UUID() {
@@ -219,7 +219,8 @@ bool IsServerReportDate() {
     const auto text = Settings::AsText("UserStaticsReportTime");
     if (!text) return true;
     if (const auto due = StoredText::ReadLocalDateTime(*text)) return Calendar::LocalNow() > *due;
-    Debugger::LogError("Profile.IsServerReportDate DateTime Parse error" + *text + ", error message : not a date and time");
+    Debugger::LogError("Profile.IsServerReportDate DateTime Parse error" + *text +
+                       ", error message : not a date and time");
     return true;
 }
 

@@ -26,16 +26,36 @@ void Init();
 
 int UserLv();
 void SetUserLv(int lv);
-inline bool IsSuperUser() { return UserLv() & SUPERUSER; }
-inline bool IsLogLocal() { return UserLv() & LOG_LOCAL; }
-inline bool IsLogRemote() { return UserLv() & LOG_REMOTE; }
-inline bool IsEnableCheat() { return UserLv() & ENABLE_CHEAT; }
-inline bool IsAdTest() { return UserLv() & AD_TEST; }
-inline bool IsDummyAD() { return UserLv() & DUMMY_AD; }
-inline bool IsEchoInput() { return UserLv() & ECHO_INPUT; }
-inline bool IsBigMouth() { return UserLv() & BIG_MOUTH; }
-inline float GetFloat4Bit(int iv) { return static_cast<float>(iv) * 0.25f; }
-inline float AdFrequency() { return GetFloat4Bit((UserLv() & AD_FREQ) >> 8); }
+inline bool IsSuperUser() {
+    return UserLv() & SUPERUSER;
+}
+inline bool IsLogLocal() {
+    return UserLv() & LOG_LOCAL;
+}
+inline bool IsLogRemote() {
+    return UserLv() & LOG_REMOTE;
+}
+inline bool IsEnableCheat() {
+    return UserLv() & ENABLE_CHEAT;
+}
+inline bool IsAdTest() {
+    return UserLv() & AD_TEST;
+}
+inline bool IsDummyAD() {
+    return UserLv() & DUMMY_AD;
+}
+inline bool IsEchoInput() {
+    return UserLv() & ECHO_INPUT;
+}
+inline bool IsBigMouth() {
+    return UserLv() & BIG_MOUTH;
+}
+inline float GetFloat4Bit(int iv) {
+    return static_cast<float>(iv) * 0.25f;
+}
+inline float AdFrequency() {
+    return GetFloat4Bit((UserLv() & AD_FREQ) >> 8);
+}
 std::string ToString();
 
 /// Unique to this installation.

@@ -180,6 +180,6 @@ void AdManager::SetLastDisplayTime(float time) {
     Debugger::Log(fmt::format("AdManager.LastDisplayTime : {}", time));
 }
 
-REGISTER_COMPONENT(AdManager, Run, Stop, Running, IsPossibleToShowVideo, ImpressionCount);
+REGISTER_COMPONENT(AdManager, Run, Stop, Running, IsPossibleToShowVideo, ShowRewardedVideo, ImpressionCount);
 
 } // namespace dawdle

@@ -44,6 +44,8 @@ public:
     // interstitial was clicked or the video's reward earned.
     void ShowInterstitial(const std::string& zone, bool isEnter, CloseCallback onClose = {});
     void ShowVideo(const std::string& zone, CloseCallback onClose = {}, int level = 0);
+    /// `ShowVideo` for scripts, which pass one argument.
+    void ShowRewardedVideo(const std::string& zone) { ShowVideo(zone); }
 
     bool HasDisplayedFullScreen() const { return InterstitialInst || VideoInst; }
     /// Full-screen ads closed since the start.

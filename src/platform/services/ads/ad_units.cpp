@@ -7,7 +7,8 @@ namespace dawdle::Quillora::Promotion {
 namespace {
 
 bool NotOverridden(std::string_view operation) {
-    return Debugger::Assert(false, fmt::format("Quillora.Promotion.{}(). You have to override this method.", operation));
+    return Debugger::Assert(false,
+                            fmt::format("Quillora.Promotion.{}(). You have to override this method.", operation));
 }
 
 } // namespace

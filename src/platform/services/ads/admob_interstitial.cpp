@@ -16,7 +16,8 @@ public:
     void Initialize() override { Note("OnInit()"); }
 
     void Load(AdCallback onLoaded) override {
-        if (!IsLoadable()) return Debugger::LogWarning("AdMobInterstitialImpl] Load(). Not loadable status : " + StatusName());
+        if (!IsLoadable())
+            return Debugger::LogWarning("AdMobInterstitialImpl] Load(). Not loadable status : " + StatusName());
         status = Status::Loading;
         if (onLoaded) admanagerCallback.OnAdLoad = std::move(onLoaded);
         MakeAd();
@@ -106,7 +107,8 @@ private:
     void CloseAndReload() {
         status = Status::Init;
         const Lifetime self = this;
-        Guarded(nullptr, [this] { Platform::SafeCallback(std::exchange(admanagerCallback.OnAdClosed, {}), didClicked); });
+        Guarded(nullptr,
+                [this] { Platform::SafeCallback(std::exchange(admanagerCallback.OnAdClosed, {}), didClicked); });
         if (!self.Alive()) return;
         if (admob) Destroy();
         Load({});

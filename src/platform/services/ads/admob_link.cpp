@@ -8,7 +8,9 @@
 namespace dawdle::Quillora::Promotion {
 
 AdMobLink::AdMobLink(AdKind kind, std::string networkInConfig, std::string unitKey, std::vector<std::string> placements)
-    : kind(kind), networkInConfig(std::move(networkInConfig)), unitKey(std::move(unitKey)),
+    : kind(kind),
+      networkInConfig(std::move(networkInConfig)),
+      unitKey(std::move(unitKey)),
       placementID(std::move(placements)) {
     if (placementID.empty()) placementID = {"none"};
 }
@@ -22,7 +24,8 @@ void AdMobLink::NoteAdapterName() {
     if (networkAdapterName.empty()) networkAdapterName = "unknown";
 }
 
-void AdMobLink::ReportImpression(const std::string& moment, const std::string& zone, std::optional<float> seconds) const {
+void AdMobLink::ReportImpression(const std::string& moment, const std::string& zone,
+                                 std::optional<float> seconds) const {
     TELVOValues values{moment, zone, networkAdapterName, WriteValue(kind)};
     if (seconds) values.emplace_back(*seconds);
     TELVOHelper::logEvent("impression_v3", values);

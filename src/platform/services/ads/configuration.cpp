@@ -63,7 +63,8 @@ void Configuration::UpdateZoneList() {
 void Configuration::UpdateZoneListByPrefs() {
     JsonFault fault;
     const auto zones = RecordFromJson<Zones>(Settings::GetString(kZonesName), fault);
-    if (!zones) return Debugger::LogError("Promotion.UpdateZoneListByPrefs JsonDeserializationException : " + fault.message);
+    if (!zones)
+        return Debugger::LogError("Promotion.UpdateZoneListByPrefs JsonDeserializationException : " + fault.message);
     if (AssertNotEmpty(*zones)) zoneList = zones;
 }
 
@@ -98,12 +99,13 @@ void Configuration::FetchComplete(RemoteConfig::Outcome outcome) {
 const InterstitialZone* Configuration::GetZoneByCondition(std::string_view zone, bool isEnter) const {
     if (!zoneList) return nullptr;
     const auto when = isEnter ? InterstitialZone::WHEN::IN : InterstitialZone::WHEN::OUT;
-    const auto found = std::ranges::find_if(*zoneList, [&](const auto& each) { return each.IsStatusMatch(zone, when); });
+    const auto found =
+        std::ranges::find_if(*zoneList, [&](const auto& each) { return each.IsStatusMatch(zone, when); });
     return found == zoneList->end() ? nullptr : &*found;
 }
 
-std::optional<std::vector<Order>> Configuration::GetOrdersByFilter(AdKind typeFilter,
-                                                                   const std::optional<std::string>& networkFilter) const {
+std::optional<std::vector<Order>> Configuration::GetOrdersByFilter(
+    AdKind typeFilter, const std::optional<std::string>& networkFilter) const {
     auto matches = order.value_or(std::vector<Order>());
     std::erase_if(matches, [&](const Order& each) {
         return each.adType != typeFilter || (networkFilter && each.adNetwork != *networkFilter);

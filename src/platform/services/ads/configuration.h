@@ -61,7 +61,9 @@ struct Configuration {
 
     /// Null when there is none.
     const InterstitialZone* GetZoneByCondition(std::string_view zone, bool isEnter) const;
-    bool IsMatchCondition(std::string_view zoneName, bool isEnter) const { return GetZoneByCondition(zoneName, isEnter); }
+    bool IsMatchCondition(std::string_view zoneName, bool isEnter) const {
+        return GetZoneByCondition(zoneName, isEnter);
+    }
     /// Nothing, rather than an empty list, when none matches.
     std::optional<std::vector<Order>> GetOrdersByFilter(AdKind typeFilter,
                                                         const std::optional<std::string>& networkFilter = {}) const;

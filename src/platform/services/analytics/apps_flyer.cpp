@@ -43,7 +43,8 @@ void AppsFlyerManager::TrackingONOFF(bool turnOff) {
 void AppsFlyerTrackerCallbacks::OnCreate() {
     KeepAcrossScenes(object);
     Attribution::conversionData.Subscribe(this, [this](const std::string& json) { didReceiveConversionData(json); });
-    Attribution::conversionFailed.Subscribe(this, [this](const std::string& error) { didRecieveConversionDataWithError(error); });
+    Attribution::conversionFailed.Subscribe(
+        this, [this](const std::string& error) { didRecieveConversionDataWithError(error); });
 }
 
 void AppsFlyerTrackerCallbacks::OnStart() {

@@ -110,12 +110,13 @@ void QZConsent::ShowOptOutAds(int page) {
 }
 
 void GDPR::Promotion::GDPRAgreeAdvertisement::ConsentAgree(bool isAgreed) {
-    Debugger::Log(fmt::format("Quillora.GDPR.Promotion.GDPRAgreeAdvertisement::GDPRAgree : {}", StoredText::Flag(isAgreed)));
+    Debugger::Log(
+        fmt::format("Quillora.GDPR.Promotion.GDPRAgreeAdvertisement::GDPRAgree : {}", StoredText::Flag(isAgreed)));
     AdNetwork::PassConsent("IronSource", {{"consent", isAgreed ? "true" : "false"}});
     AdNetwork::PassConsent("InMobi", {{"gdpr_consent_available", "true"}, {"gdpr", isAgreed ? "1" : "0"}});
 }
 
 REGISTER_ASSET(QZConsentSetting);
-REGISTER_COMPONENT(QZConsent);
+REGISTER_COMPONENT(QZConsent, Begin, ShowOptOutAdsSetting);
 
 } // namespace dawdle

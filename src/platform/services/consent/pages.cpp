@@ -9,6 +9,7 @@
 #include "engine/device/settings.h"
 #include "engine/render/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_rect.h"
 #include "platform/runtime/platform.h"
 #include "platform/services/addresses.h"
 

@@ -126,7 +126,8 @@ void GetControlCenterInfo() {
 
 std::optional<Data> ParseControlCenterInfo(const std::string& json) {
     Debugger::Assert(!json.empty(), "ControlCenter.ParseControlCenterInfo - json is NullOrEmpty");
-    if (!Debugger::Assert(Trim(json) != "null", "ControlCenter.ParseControlCenterInfo json parse fail : " + json)) return {};
+    if (!Debugger::Assert(Trim(json) != "null", "ControlCenter.ParseControlCenterInfo json parse fail : " + json))
+        return {};
     JsonFault fault;
     auto reply = RecordFromJson<Data>(json, fault);
     if (reply) {
@@ -166,8 +167,10 @@ void ShowAlert(const Msg& msg) {
 
 void UseMessage(const Msg& msg) {
     Debugger::Log("ControlCenter.UseMessage - " + msg.idx);
-    if (!Debugger::Assert(HasContent(msg), "ControlCenter.UseMessage item or desc is null") || !HasSafeIndex(msg)) return;
-    if (!msg.pushed && Settings::Has(msg.idx)) return Debugger::Log("ControlCenter.UseMessage already use message - " + msg.idx);
+    if (!Debugger::Assert(HasContent(msg), "ControlCenter.UseMessage item or desc is null") || !HasSafeIndex(msg))
+        return;
+    if (!msg.pushed && Settings::Has(msg.idx))
+        return Debugger::Log("ControlCenter.UseMessage already use message - " + msg.idx);
 
     const auto amount = ParseInt(msg.amount);
     const InventoryItem* gift = nullptr;

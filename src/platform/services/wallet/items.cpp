@@ -22,8 +22,10 @@ std::optional<std::string> Half(std::string_view text, char separator, int which
 std::string ActionPart(const ShopItem& offer, const std::optional<std::string>& part) {
     if (!offer.IsActionPrice()) return "buy";
     if (!part) {
-        Debugger::LogError(fmt::format("Action ShopItem \"{}\" PriceID is mal formrmed\n"
-                                       "Valid format is [ButtonName]@[ObjectName].[MessageName]", offer.id));
+        Debugger::LogError(
+            fmt::format("Action ShopItem \"{}\" PriceID is mal formrmed\n"
+                        "Valid format is [ButtonName]@[ObjectName].[MessageName]",
+                        offer.id));
     }
     return part.value_or("");
 }

@@ -129,8 +129,9 @@ bool WalletInstance::Use(const std::string& id, int count, const std::string& wh
 
 void WalletInstance::MigrationFromBalanceToInventory(const std::string& inventoryItemId) {
     InventoryItem* entry = Get(inventoryItemId);
-    if (!Debugger::Assert(entry, "MigrationFromBalanceToInventory : you must prepare Inventory Item at Context _ Id : " +
-                                     inventoryItemId)) {
+    if (!Debugger::Assert(
+            entry,
+            "MigrationFromBalanceToInventory : you must prepare Inventory Item at Context _ Id : " + inventoryItemId)) {
         return;
     }
     if (entry->count != 0) {
