@@ -30,6 +30,7 @@ class Camera : public Component {
 public:
     bool orthographic = true;
     float orthographicSize = 5; ///< half the height in view
+    bool keepWidth = false; ///< orthographic: a taller screen shows more above and below, not less at the sides
     float fieldOfView = 60;     ///< vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;
@@ -82,13 +83,13 @@ public:
     /// The target as a picture, for a sprite, an image or a material.
     Asset<Picture> Output() const;
 
+    /// Half the size of the view at that distance.
+    Vec2 HalfView(float distance) const;
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    /// Half the size of the view at that distance.
-    Vec2 HalfView(float distance) const;
-
     mutable std::shared_ptr<Texture> target;
 };
 

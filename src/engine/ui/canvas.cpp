@@ -140,8 +140,7 @@ void Canvas::Fit() {
     Quat rotation;
     Vec3 scale(ScaleFactor());
     if (view) {
-        const float halfHeight =
-            view->orthographic ? view->orthographicSize : planeDistance * std::tan(view->fieldOfView / 2 * kDegToRad);
+        const float halfHeight = view->HalfView(planeDistance).y;
         rotation = view->object->Rotation();
         position = view->object->Position() + rotation * kForward * planeDistance;
         scale = Vec3(2 * halfHeight / rect.size.y);

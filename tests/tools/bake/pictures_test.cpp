@@ -34,6 +34,15 @@ TEST(Pictures, ShorthandsDrawWhatTheLongFormDoes) {
     }
 }
 
+TEST(Pictures, AFaintSurfaceFillsAPictureSmallerThanItsTile) {
+    const auto pixels = PixelsOf(R"x(<rect size="100" fill="wood(0, .5)"/>)x");
+    for (const int corner : {0, 50, 5000, 5050}) {
+        int covered = 0;
+        for (int i = 0; i < 2500; ++i) covered += pixels[corner + i / 50 * 100 + i % 50].a > 0;
+        EXPECT_GT(covered, 500) << corner;
+    }
+}
+
 TEST(Pictures, ChanceIsTheSameAtEveryBake) {
     const std::string drawing = R"x(<circle scatter="9 80 80" r="$(random(2, 6))"/>)x";
     EXPECT_TRUE(PixelsOf(drawing) == PixelsOf(drawing, R"(<picture id="q">)" + drawing + "</picture>"));

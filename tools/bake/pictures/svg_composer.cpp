@@ -206,7 +206,11 @@ void Composer::AddTile(const Source& source, pugi::xml_node made) {
     const Rect box{0, 0, size.front(), size.back()};
     if (std::ranges::min(size) < kTileOverlap) throw std::invalid_argument("the tile is too small");
     Composer apart(library, {});
-    apart.AddChildren(source, apart.body);
+    // The opacity goes into the pixels: as a layer of the pattern, the library would cut it to the picture's size.
+    const pugi::xml_node content = apart.body.append_child("g");
+    if (const pugi::xml_attribute opacity = made.attribute("opacity")) Set(content, "opacity", opacity.value());
+    made.remove_attribute("opacity");
+    apart.AddChildren(source, content);
     made.set_name("image");
     SetRect(made, box);
     Set(made, "href", RasteriseTile(apart.Finish(Rect::FromCorners({}, box.Size() + float{kTileOverlap})), box.Size()));
