@@ -86,7 +86,8 @@ Mat4 Camera::ProjectionMatrix() const {
 
 Vec2 Camera::HalfView(float distance) const {
     const float taller = keepWidth ? Screen::Size().y / Screen::kMinHeight : 1;
-    const float halfHeight = orthographic ? orthographicSize * taller : std::tan(fieldOfView * kDegToRad / 2) * distance;
+    const float halfHeight =
+        orthographic ? orthographicSize * taller : std::tan(fieldOfView * kDegToRad / 2) * distance;
     return Vec2(Aspect(), 1) * halfHeight;
 }
 
@@ -148,7 +149,7 @@ Asset<Picture> Camera::Output() const {
     return Picture::Of(Target());
 }
 
-REGISTER_COMPONENT(Camera, orthographic, orthographicSize, keepWidth, fieldOfView, nearClip, farClip, depth, cullingMask, only,
-                   clear, background, viewport, overUi, targetSize, effect);
+REGISTER_COMPONENT(Camera, orthographic, orthographicSize, keepWidth, fieldOfView, nearClip, farClip, depth,
+                   cullingMask, only, clear, background, viewport, overUi, targetSize, effect);
 
 } // namespace dawdle

@@ -13,9 +13,9 @@ constexpr Vec2 kMiddle{540, 960}, kBeside{40, 960};
 class ToyTouch : public testing::Test {
 protected:
     Ref<Object> Pad(const std::string& component, const std::string& others = "{}") {
-        const auto root = Spawn(fmt::format(
-            "children: [{{use: camera2d}}, {{name: pad, layer: 8, BoxCollider3D: {{size: 4}}, {}}}, {}]", component,
-            others));
+        const auto root = Spawn(
+            fmt::format("children: [{{use: camera2d}}, {{name: pad, layer: 8, BoxCollider3D: {{size: 4}}, {}}}, {}]",
+                        component, others));
         Step();
         Log::AddHook([this](LogKind, std::string_view text) {
             const std::string name(text.starts_with("Swipe") ? "Swipe" : text);
