@@ -1,6 +1,7 @@
 #include "bubble/drawn_board.h"
 #include "bubble/play/board_mover.h"
 #include "bubble/play/director_state.h"
+#include "platform/services/wallet/wallet.h"
 #include "support/fingers.h"
 
 namespace dawdle::test {
@@ -131,6 +132,38 @@ TEST_F(BubbleTurn, SwapsAndCancelledItemsKeepTheQueue) {
     table.Shoot(60);
     EXPECT_EQ(ShooterColor(), 1);
     EXPECT_FALSE(ctrl.hasRocketBubble);
+}
+
+TEST_F(BubbleTurn, AnItemIsPaidForWhenItIsFiredUnlessChargedOrOnTrial) {
+    Spawn("PursewickContext: {}");
+    const struct {
+        void (PuzzleCtrl::*putUp)(bool);
+        const char* id;
+        int level;
+        bool charged;
+        int cost;
+    } cases[]{
+        {&PuzzleCtrl::BallBomb, "bomb", 1, false, 1},
+        {&PuzzleCtrl::BallBomb, "bomb", 1, true, 0},
+        {&PuzzleCtrl::BallRocket, "rocket", 1, false, 1},
+        {&PuzzleCtrl::BallRocket, "rocket", 1, true, 0},
+        {&PuzzleCtrl::BallRainbow, "rainbow", 14, false, 0},
+        {&PuzzleCtrl::BallRainbow, "rainbow", 19, true, 1},
+        {&PuzzleCtrl::BallLightning, "lightning", 19, false, 0},
+        {&PuzzleCtrl::BallLightning, "lightning", 14, false, 1},
+    };
+    for (const auto& one : cases) {
+        Quillora::Wallet::Gain(one.id, 2);
+        const int before = Quillora::Wallet::GetItemCount(one.id);
+        Start("r g / b / y");
+        ctrl.currentLevel->levelNumber = one.level - 1;
+        ctrl.hasBombBubble = ctrl.hasRocketBubble = one.charged;
+        (ctrl.*one.putUp)(true);
+        table.Settle();
+        EXPECT_EQ(Quillora::Wallet::GetItemCount(one.id), before);
+        ShootTo({8, 0});
+        EXPECT_EQ(before - Quillora::Wallet::GetItemCount(one.id), one.cost) << one.id << " on level " << one.level;
+    }
 }
 
 TEST_F(BubbleTurn, AContinueAfterACancelledItemOnTheLastMoveDealsNewBubbles) {

@@ -11,6 +11,7 @@
 #include "engine/core/files.h"
 #include "engine/device/data_folder.h"
 #include "platform/runtime/debugger.h"
+#include "platform/services/analytics/telvo.h"
 
 namespace dawdle {
 namespace {
@@ -55,6 +56,7 @@ void DataContainer<T>::SetPostfix(const std::string& pf) {
     Debugger::Log("DataContainer.SetPostfix : " + pf);
     postfix = pf;
     ResourceFileSystem::subPath = pf;
+    TELVOHelper::SetPrefix("." + pf);
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "bubble/data/data_container.h"
 #include "bubble/play/shooter_queue.h"
+#include "platform/services/wallet/wallet.h"
 
 namespace dawdle::puzzle {
 
@@ -95,6 +96,8 @@ Routine Boosters::CoChargeBooster(Data::Bubble dropped, Vec3 from) {
 
 void Boosters::SetRocketShooter() {
     if (pc.hasRocketBubble) {
+        Quillora::Wallet::Gain("rocket", 1, "clear");
+        Quillora::Wallet::Save();
         return;
     }
     pc.scoreInfo.boosterPopCombo = boosterComboCount;

@@ -5,6 +5,7 @@
 #include "bubble/play/boosters.h"
 #include "bubble/play/director_state.h"
 #include "bubble/play/shooter_queue.h"
+#include "platform/services/wallet/wallet.h"
 
 namespace dawdle::puzzle {
 
@@ -61,6 +62,9 @@ bool ItemShooter::UseItem() {
     if (pc.boosters->IsCharged(kind)) {
         pc.boosters->EmptyGauge(kind);
     } else if (!IsOnTrial(kind)) {
+        // The shot goes off whether or not the wallet has one, as with the rocket given at the start.
+        Quillora::Wallet::Use(ToLower(ItemName(kind)), 1);
+        Quillora::Wallet::Save();
     }
     return true;
 }
