@@ -1,0 +1,112 @@
+#include "squid/common/run.h"
+
+#include "engine/audio/sound_output.h"
+#include "engine/content/resources.h"
+#include "engine/device/settings.h"
+#include "engine/ui/button.h"
+#include "squid/common/level_start.h"
+#include "squid/common/props.h"
+#include "squid/common/run_screens.h"
+#include "support/fingers.h"
+#include "support/support.h"
+
+namespace dawdle::test {
+namespace {
+
+Ref<Object> Show(const std::string& name) {
+    return Instantiate(Resources::Template("squid/common/run/" + name));
+}
+
+std::string WordsOn(std::string_view path) {
+    return FindObject(path)->Get<Text>()->Shown();
+}
+
+std::string ProgressStates() {
+    std::string states;
+    for (const auto& item : FindObject("proess")->Children()) {
+        for (const auto& state : item->Children()) {
+            if (state->ActiveSelf()) states += std::to_string(state->SiblingIndex());
+        }
+    }
+    return states;
+}
+
+TEST(SquidRun, ResumesFromItsRecordAndSavesAFinishedPass) {
+    Settings::SetString("savekey", R"({"m_GameDifficulty":2,"m_GameProessIndex":4,"m_PlayerHaveGoldCount":130})");
+    const auto run = Show("display")->Get<SquidGameController>();
+    Step();
+    EXPECT_EQ(WordsOn("Round"), "关卡 3");
+    EXPECT_EQ(ProgressStates(), "1111043");
+    run->onCurrentGameOverFunc();
+    run->onCurrentGameOverFunc();
+    EXPECT_EQ(ProgressStates(), "1111103");
+
+    run->m_CurrentTotalGoldCount += 5;
+    run->onUpdateGoldCount(true);
+    Step();
+    EXPECT_EQ(WordsOn("goldparent/count"), "132");
+    Step(5);
+    EXPECT_EQ(WordsOn("goldparent/count"), "135");
+
+    run->CompletePass(20);
+    EXPECT_EQ(ZR::SaveData::FromJson(Settings::GetString("savekey")), (ZR::SaveData{3, 0, 155, true}));
+}
+
+TEST(SquidRun, ADamagedRecordStartsAfresh) {
+    for (const auto* text : {"", "{", "[1]", R"({"m_GameDifficulty":2,"m_GameProessIndex":"x"})"}) {
+        EXPECT_EQ(ZR::SaveData::FromJson(text), ZR::SaveData{}) << text;
+    }
+}
+
+TEST(SquidRun, TheAccountScreenLeadsOn) {
+    const auto screen = Show("account");
+    bool wentOn = false;
+    screen->Get<ResultAccountController>()->onInitResultAccountData(2, 45, [&] { wentOn = true; });
+    StepSeconds(1);
+    EXPECT_EQ(WordsOn("leveldes") + "/" + WordsOn("goldcount"), "关卡 2/45");
+    EXPECT_NEAR(FindObject("figure")->LocalPosition().y, 0, 0.1);
+    FindObject("BtNextLevel")->Get<Button>()->Click();
+    Step();
+    EXPECT_TRUE(wentOn && !screen);
+}
+
+TEST(SquidRun, TheTicketTakesNoTapUntilItHasArrived) {
+    const auto ticket = Show("ticket");
+    int starts = 0;
+    ticket->Get<LevelStart>()->SetStart(4, [&] { ++starts; });
+    TapAt({500, 500});
+    StepSeconds(1.5f);
+    EXPECT_EQ(starts, 0);
+    TapAt({500, 500});
+    StepSeconds(0.6f);
+    EXPECT_TRUE(starts == 1 && !ticket);
+}
+
+TEST(SquidProps, AGateRestsForEachOfItsTwoTimes) {
+    const auto leaf = Spawn(R"(
+ObstacleController:
+  {m_ObstacleType: UpperAndLowerGates, m_UpperAndLowerGates_uptime: 3, m_UpperAndLowerGates_downtime: 1}
+children: [{name: updown02}]
+)")
+                          ->Child(0);
+    const std::pair<float, float> heightAfter[] = {{2.9f, 1}, {0.35f, 0.5f}, {0.35f, 0},
+                                                   {0.8f, 0}, {0.7f, 1},     {2.8f, 1}};
+    for (const auto& [seconds, height] : heightAfter) {
+        StepSeconds(seconds);
+        EXPECT_NEAR(leaf->LocalScale().y, height, 0.1);
+    }
+}
+
+TEST(SquidProps, ABoxLandsOnlyOnce) {
+    const auto scene = Spawn(R"(
+children:
+  - {name: ground, BoxCollider3D: {size: [9, 1, 9]}}
+  - {position: [0, 2, 0], Body3D: {}, SphereCollider3D: {bounciness: 0.8}, CollierLister: {}}
+)");
+    StepSeconds(4);
+    EXPECT_TRUE(scene->Child(1)->Get<ZR::CollierLister>()->IsGoIn);
+    EXPECT_EQ(SoundOutput::Played().at("UI_box"), 1);
+}
+
+} // namespace
+} // namespace dawdle::test
