@@ -31,6 +31,16 @@ int OrderInName(std::string_view name) {
     return order;
 }
 
+/// Its shadow goes with it.
+void SetOrder(Object& piece, int order) {
+    for (const auto& sprite : piece.GetAllInChildren<Sprite>()) sprite->sortingOrder = order;
+}
+
+void Stack(Object& piece, int order, float depth) {
+    SetOrder(piece, order);
+    piece.SetPosition({Vec2(piece.Position()), depth});
+}
+
 } // namespace
 
 /// The jigsaw: shows a picture, heaps up its pieces, and goes on to the next once they are all back.
@@ -70,7 +80,6 @@ public:
 private:
     Routine ShowAndShuffle();
     Routine Finish();
-    static void Stack(Object& piece, int order, float depth);
 
     std::vector<bool> pezziMessi; ///< which are in their slots
     int pezzoSelezionato = 0;
@@ -102,6 +111,7 @@ void Puzzle::Inizializza() {
         Tween::KillOf(piece);
         piece->Get<Sprite>()->image = pictures.at(index);
         piece->SetLocalScale(kOne);
+        SetOrder(*piece, 0);
         piece->SetPosition(incavi.at(index)->Position());
         if (numPuzzle == 0) piece->SetLocalRotation({});
     }
@@ -121,16 +131,11 @@ Routine Puzzle::ShowAndShuffle() {
         depth -= kDepthStep;
         const Vec3 place{RandomFloat(kHeapMin.x, kHeapMax.x), RandomFloat(kHeapMin.y, kHeapMax.y), depth};
         Tween::LocalMove(piece, place, kShuffleSeconds);
-        piece->Get<Sprite>()->sortingOrder = OrderInName(piece->name);
+        SetOrder(*piece, OrderInName(piece->name));
     }
     co_await Seconds(kShuffleSeconds);
     SetInput(true);
     AttivaCollider();
-}
-
-void Puzzle::Stack(Object& piece, int order, float depth) {
-    piece.Get<Sprite>()->sortingOrder = order;
-    piece.SetPosition({Vec2(piece.Position()), depth});
 }
 
 void Puzzle::PezzoSelezionato(int pezzo) {
@@ -146,7 +151,6 @@ void Puzzle::PezzoSelezionato(int pezzo) {
 void Puzzle::OnDrag(const Tocco& tocco) {
     if (!isPezzoPreso) return;
     const Ref<Object> piece = pezzi[pezzoSelezionato];
-    // It keeps its depth, so that its shadow stays above the pieces already in place.
     piece->SetPositionXY(Lerp(Vec2(piece->Position()), Vec2(tocco.posizioneWorld), Time::Delta() * kFollowRate));
 }
 
