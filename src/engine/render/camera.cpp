@@ -86,9 +86,8 @@ Mat4 Camera::ProjectionMatrix() const {
 
 Vec2 Camera::HalfView(float distance) const {
     const float taller = keepWidth ? Screen::Size().y / Screen::kMinHeight : 1;
-    const float halfHeight =
-        orthographic ? orthographicSize * taller : std::tan(fieldOfView * kDegToRad / 2) * distance;
-    return Vec2(Aspect(), 1) * halfHeight;
+    const float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * kDegToRad / 2) * distance;
+    return Vec2(Aspect(), 1) * halfHeight * taller;
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {

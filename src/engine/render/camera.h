@@ -30,7 +30,7 @@ class Camera : public Component {
 public:
     bool orthographic = true;
     float orthographicSize = 5; ///< half the height in view
-    bool keepWidth = false;     ///< orthographic: a taller screen shows more above and below, not less at the sides
+    bool keepWidth = false;     ///< a taller screen shows more above and below, not less at the sides
     float fieldOfView = 60;     ///< vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;

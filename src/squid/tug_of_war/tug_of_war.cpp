@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "shell/audios.h"
 #include "squid/common/camera_follow.h"
 #include "squid/common/common_zr.h"
 #include "squid/common/run.h"
@@ -18,6 +19,7 @@ constexpr float kFramesToDrain = 90; ///< a full bar, at a `level_speed` of 1
 constexpr int kBandWidth = 50;
 constexpr float kDecidingOffset = 4;
 constexpr int kTapShake = 250; ///< milliseconds
+constexpr float kTapVolume = 0.7f;
 constexpr Color kInBandColor{0, 1, 0, 1}, kOutOfBandColor{1, 0, 0, 1};
 constexpr Vec3 kWinCameraPosition{-78.4f, 9, -15.2f}, kWinCameraAngles{21.4f, -24.2f, 0.941f};
 constexpr Vec2 kLoseCameraPosition{-78.29f, 10.11f};
@@ -132,6 +134,7 @@ void BHManController::onClickScreenCB(Vec2 t_vec) {
     onCreateClickItem(t_vec);
     OnChangePower(_ClickPower, true);
     CommonZR::onPlayIphoneShakeByTime(kTapShake);
+    if (!tapSounds.empty()) MyAudios::Instance()->PlaySound(RandomItem(tapSounds), false, kTapVolume);
     onPlayAudio("rope_tap1");
 }
 
@@ -291,7 +294,7 @@ void BHManController::onPlayGameLoseAnimation(Action t_tweencallback, bool ishav
         .OnComplete(this, std::move(t_tweencallback));
 }
 
-REGISTER_DERIVED(BHManController, ZR::BaseBeHaviour, _AllPlayers, _CurPower, _MaxPower, _ClickPower,
+REGISTER_DERIVED(BHManController, ZR::BaseBeHaviour, _AllPlayers, tapSounds, _CurPower, _MaxPower, _ClickPower,
                  _CurrentDifficultyIndex, _FontStartGameId, _TotalTime, _SmallTotalTime, _SafeAreaUpdateCount,
                  _SafeAreaPower, m_CurrentRopeMoveSpeed, IsStartGame, RopeOffset, CheckIsInSafeArea, Btn_StartGame,
                  OnClickAddPower, onSetProgressbar, UpdateProgressbar, OnSetGameResult);

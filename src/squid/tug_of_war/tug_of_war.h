@@ -18,6 +18,7 @@ public:
     using Action = std::function<void()>;
 
     std::vector<Ref<BHPlayeController>> _AllPlayers;
+    std::vector<Asset<SoundClip>> tapSounds; ///< one answers each tap at once; the rope's creak comes later
     float _CurPower = 0;
     float _MaxPower = 100;
     float _ClickPower = 10;
