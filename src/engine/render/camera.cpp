@@ -7,6 +7,7 @@ namespace {
 
 /// Oldest first. Never destroyed, as cameras of templates may go after the program's statics.
 [[clang::no_destroy]] std::vector<Camera*> enabledCameras;
+[[clang::no_destroy]] std::vector<Camera*> unusedCameras; ///< never enabled so far
 
 } // namespace
 
@@ -26,11 +27,17 @@ bool Frustum::Touches(const Bounds& bounds) const {
     });
 }
 
+Camera::Camera() {
+    unusedCameras.push_back(this);
+}
+
 Camera::~Camera() {
+    std::erase(unusedCameras, this);
     std::erase(enabledCameras, this);
 }
 
 void Camera::OnEnable() {
+    std::erase(unusedCameras, this);
     enabledCameras.push_back(this);
 }
 
@@ -39,6 +46,11 @@ void Camera::OnDisable() {
 }
 
 Camera* Camera::Main() {
+    // A whole template is created before any of it is enabled, and its own camera must count from the start.
+    for (Camera* camera : unusedCameras) {
+        const Ref<Object> holder = camera->object;
+        if (holder && holder->ActiveInHierarchy() && camera->Enabled() && holder->tag == "MainCamera") return camera;
+    }
     const auto found = std::find_if(enabledCameras.rbegin(), enabledCameras.rend(),
                                     [](const Camera* camera) { return camera->object->tag == "MainCamera"; });
     return found == enabledCameras.rend() ? nullptr : *found;

@@ -45,6 +45,7 @@ public:
     Vec2 targetSize{0};        ///< when set, draws into a texture of this many pixels: see Output()
     Asset<Material> effect;    ///< a full-screen pass over what the camera drew
 
+    Camera();
     ~Camera() override;
 
     /// The newest enabled camera tagged "MainCamera", or null.
@@ -55,6 +56,8 @@ public:
     /// The part of the screen (or of the target) it draws to, in logical pixels.
     Rect ScreenRect() const;
     float Aspect() const;
+    /// Half the size of the view at that distance.
+    Vec2 HalfView(float distance) const;
     bool Shows(int layer) const { return cullingMask.Has(layer & 31); }
     bool Shows(const Object& shown) const;
     /// The camera that draws an object: the highest that shows it, or null.
@@ -82,9 +85,6 @@ public:
     void SetTarget(std::shared_ptr<Texture> texture);
     /// The target as a picture, for a sprite, an image or a material.
     Asset<Picture> Output() const;
-
-    /// Half the size of the view at that distance.
-    Vec2 HalfView(float distance) const;
 
     void OnEnable() override;
     void OnDisable() override;

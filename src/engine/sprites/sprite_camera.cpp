@@ -33,7 +33,7 @@ void SpriteCamera::OnEnable() {
 
 Rect ViewExtents(Camera& camera) {
     if (auto* fitted = dynamic_cast<SpriteCamera*>(&camera)) return fitted->ScreenExtents();
-    const Vec2 half = Vec2(camera.Aspect(), 1) * camera.orthographicSize;
+    const Vec2 half = camera.HalfView(camera.nearClip);
     return Rect::FromCorners(-half, half);
 }
 

@@ -46,7 +46,7 @@ void GUIAnchor2::LayOutAcross(float aspect) {
     const float factor = rate * aspect / _aspect;
     if (anchor.left || anchor.right) {
         const float middle = viewCamera->object->Position().x;
-        const float inwards = rate * viewCamera->orthographicSize * (_aspect - aspect);
+        const float inwards = rate * ViewExtents(*viewCamera).height / 2 * (_aspect - aspect);
         const float x = anchor.left && anchor.right ? middle + (position.x - middle) * factor
                                                     : position.x + (anchor.left ? inwards : -inwards);
         object->SetPosition({x, position.y, position.z});
@@ -59,7 +59,7 @@ void GUIAnchor2::LayOutUpright(float aspect) {
     const float factor = rate * _aspect / aspect;
     if (anchor.top || anchor.bottom) {
         const float middle = viewCamera->object->Position().y;
-        const float outwards = rate * viewCamera->orthographicSize * (_aspect / aspect - 1);
+        const float outwards = rate * ViewExtents(*viewCamera).height / 2 * (_aspect / aspect - 1);
         const float y = anchor.top && anchor.bottom ? middle + (position.y - middle) * factor
                                                     : position.y + (anchor.top ? outwards : -outwards);
         object->SetPosition({position.x, y, position.z});

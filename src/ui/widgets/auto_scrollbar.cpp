@@ -22,9 +22,8 @@ void Kit2dUIScrollbarExt::OnCreate() {
 }
 
 float Kit2dUIScrollbarExt::SCROLLBAR_WIDTH() {
-    if (_SCROLLBAR_WIDTH == 0) {
-        const Ref<Camera> camera = Scene::FindCameraForObject(object);
-        _SCROLLBAR_WIDTH = std::max(0.f, QZCommon::QZTool::ConvertMillimeterToWorldLength(camera, kWidthMillimeters));
+    if (const Ref<Camera> camera = _SCROLLBAR_WIDTH == 0 ? Scene::FindCameraForObject(object) : nullptr) {
+        _SCROLLBAR_WIDTH = QZCommon::QZTool::ConvertMillimeterToWorldLength(camera, kWidthMillimeters);
     }
     return _SCROLLBAR_WIDTH;
 }
@@ -80,8 +79,8 @@ void Kit2dUIScrollbarExt::ResizeThumb(float flowAmount) {
 }
 
 void Kit2dUIScrollbarExt::OnLateFrame() {
-    const float flow = rawPosition - Clamp01(rawPosition);
-    ResizeThumb(std::abs(flow) > kSlack ? flow : 0);
+    const bool beyond = rawPosition < -kSlack || rawPosition > 1 + kSlack;
+    ResizeThumb(beyond ? rawPosition - Clamp01(rawPosition) : 0);
 }
 
 Tween Kit2dUIScrollbarExt::Fade(float alpha, float seconds) {
