@@ -152,7 +152,8 @@ void PlayerController::Steer(Vec3 direction) {
 }
 
 Vec3 PlayerController::StepAlong(Vec3 direction) const {
-    if (!isWall) return direction;
+    // Steering away must always work, or a finger that turns slowly would leave the racer stuck to the wall.
+    if (!isWall || Dot(direction, wallNormal) > 0) return direction;
     if (direction.x * m_logbeformoveVec.x > 0) direction.x = 0;
     if (direction.z * m_logbeformoveVec.z > 0) direction.z = 0;
     return direction;
@@ -221,7 +222,10 @@ void PlayerController::Revive() {
 }
 
 void PlayerController::OnContactEnter(const Contact3D& contact) {
-    if (contact.other->tag == "Ground") isWall = true;
+    if (contact.other->tag == "Ground") {
+        isWall = true;
+        wallNormal = contact.normal;
+    }
     // The dive carries the racer through the finish, which may touch it again on the way.
     if (contact.other->tag != "Win" || onGetIsNoOperastate()) return;
     isWin = true;

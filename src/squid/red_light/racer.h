@@ -79,6 +79,7 @@ private:
     Ref<CapsuleCollider3D> m_CapsuleCollider;
     Ref<Body3D> m_rigidbody;
     Vec2 m_logMouseDownPositon{0}; ///< where the finger landed; zero for nowhere
+    Vec3 wallNormal{0};            ///< out of the wall that it touched last
     TweenList allTweens;
     RoutineHandle animationWait;
 };
