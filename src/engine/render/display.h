@@ -20,6 +20,8 @@ struct Snapshot {
     std::vector<Pixel> pixels;
 
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    /// The bytes of a PNG file.
+    std::string Png() const;
     /// Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
     static Snapshot LoadPng(const std::filesystem::path& path);

@@ -51,13 +51,18 @@ void WriteLabel(Snapshot& sheet, const std::string& label, glm::ivec2 corner, in
 
 } // namespace
 
-void Snapshot::SavePng(const std::filesystem::path& path) const {
+std::string Snapshot::Png() const {
     Bytes png;
     const auto append = [](void* to, void* data, int size) {
         static_cast<Bytes*>(to)->append(static_cast<char*>(data), size);
     };
-    if (!stbi_write_png_to_func(append, &png, width, height, sizeof(Pixel), pixels.data(), 0) ||
-        !WriteFile(std::filesystem::absolute(path), png)) {
+    stbi_write_png_to_func(append, &png, width, height, sizeof(Pixel), pixels.data(), 0);
+    return png;
+}
+
+void Snapshot::SavePng(const std::filesystem::path& path) const {
+    const Bytes png = Png();
+    if (png.empty() || !WriteFile(std::filesystem::absolute(path), png)) {
         throw std::runtime_error("cannot write " + path.string());
     }
 }

@@ -49,12 +49,12 @@ std::string WWWQuillora::GetParametar(const HttpForm& dic) {
 std::optional<HttpCall> QuilloraRequest::GET(const std::string& url, Callback callback) {
     Debugger::Log("QuilloraRequest.Get " + url);
     // An empty address fails without touching the network.
-    return Watch(Http::Get(Encryptor::HasKey() ? url : ""), Deciphered, std::move(callback));
+    return Watch(Http::Get(Encryptor::HasKey() ? url : "", limits), Deciphered, std::move(callback));
 }
 
 std::optional<HttpCall> QuilloraRequest::GET_Plain(const std::string& url, Callback callback) {
     Debugger::Log("QuilloraRequest.GET_Plain " + url);
-    return Watch(Http::Get(url), AsReceived, std::move(callback));
+    return Watch(Http::Get(url, limits), AsReceived, std::move(callback));
 }
 
 } // namespace dawdle::Quillora

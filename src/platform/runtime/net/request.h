@@ -21,6 +21,9 @@ namespace QuilloraRequest {
 
 using Callback = std::function<void(const std::string&)>;
 
+/// The server's replies are short; tests shorten the time.
+inline HttpOptions limits{.maxBodyBytes = 1 << 20};
+
 /// Deciphers the reply. Without a cipher key nothing is sent.
 std::optional<HttpCall> GET(const std::string& url, Callback callback = {});
 std::optional<HttpCall> GET_Plain(const std::string& url, Callback callback = {});

@@ -82,7 +82,7 @@ void QZConsent::FinishConsent() {
 template <class Page>
 void QZConsent::Prepare(Ref<Page>& page, std::string_view resource) {
     if (page) return;
-    page = Instantiate(Resources::Template(resource), object)->template Get<Page>();
+    page = InstantiateInactive(Resources::Template(resource), object)->template Get<Page>();
     page->object->name = resource;
     page->Initialize(_settingInstance);
 }

@@ -1,0 +1,37 @@
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/core/loop.h"
+#include "engine/device/alerts.h"
+#include "engine/device/device.h"
+#include "engine/device/settings.h"
+#include "platform/services/messages/control_center.h"
+#include "platform/services/wallet/pursewick_context.h"
+#include "platform/services/wallet/wallet.h"
+
+using namespace dawdle;
+using namespace dawdle::Quillora;
+
+// The input is tried as a stored wallet, as a reply, and as the inside of a message.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // In the EU without consent, failed assertions stay out of the log.
+    Device::Info().country = "DE";
+    const std::string bytes(data, data + size);
+    Settings::DeleteAll();
+    Settings::SetString("wallet_inventory", bytes);
+    const Ref<Object> shop = Object::Create("shop");
+    shop->Add<PursewickContext>([](PursewickContext& made) { made.inventoryItems = {{"coin", "", 300, true}}; });
+    const bool wasUnlimited = Wallet::Get("coin")->IsInfinite();
+
+    const std::string gift = R"({"message":[{"idx":"m","item":"coin","amount":)" + bytes + "}]}";
+    const std::string index = R"({"message":[{"item":"coin","amount":"2147483647","idx":")" + bytes + "\"}]}";
+    for (const std::string& json : {bytes, gift, index}) {
+        const auto reply = ControlCenter::ParseControlCenterInfo(json).value_or(ControlCenter::Data());
+        for (const auto& msg : reply.message) ControlCenter::InvokeMessageCallback(msg);
+        while (Alerts::Current()) Alerts::Answer(true);
+    }
+    if (Wallet::Get("coin")->IsInfinite() != wasUnlimited || Settings::Has("GDPR_Agreed")) std::abort();
+    Wallet::SetCurrent(nullptr);
+    DestroyNow(shop);
+    return 0;
+}

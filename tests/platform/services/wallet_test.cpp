@@ -1,0 +1,78 @@
+#include "platform/services/wallet/wallet.h"
+
+#include "engine/core/loop.h"
+#include "engine/device/settings.h"
+#include "platform/runtime/platform.h"
+#include "platform/services/wallet/pursewick_context.h"
+#include "support/support.h"
+
+namespace dawdle::test {
+using namespace Quillora;
+
+TEST(ServicesWallet, StartsFromTheCatalogueAndSurvivesASecondInit) {
+    Platform::Init();
+    EXPECT_TRUE(Wallet::Use("coin", 50));
+    Platform::Init();
+    SetAppPaused(true);
+    EXPECT_EQ(Settings::GetString("wallet_inventory"), R"(["coin",250,"bomb",0,"rocket",0,"lightning",0,"rainbow",0])");
+    EXPECT_FALSE(Wallet::Use("bomb", 1));
+    EXPECT_TRUE(Wallet::Use("coin", 999));
+    EXPECT_EQ(Wallet::GetItemCount("coin"), 0);
+}
+
+TEST(ServicesWallet, OnlyAPackageMakesACountUnlimited) {
+    Platform::Init();
+    Wallet::Gain("coin", INT_MAX);
+    Wallet::Use("coin", INT_MIN);
+    EXPECT_EQ(Wallet::GetItemCount("coin"), INT_MAX - 1);
+    Wallet::Gain("bomb", -5);
+    EXPECT_EQ(Wallet::GetItemCount("bomb"), 0);
+
+    ShopItem forever;
+    forever.rewards = {{"bomb", -1}};
+    EXPECT_TRUE(forever.IsSellable());
+    Wallet::Gain(forever);
+    Wallet::Gain("bomb", 10);
+    EXPECT_TRUE(Wallet::Use("bomb", 3));
+    EXPECT_EQ(Wallet::GetItemCount("bomb"), -1);
+    EXPECT_FALSE(forever.IsSellable());
+}
+
+TEST(ServicesWallet, KeepsWhatItCanOfADamagedStore) {
+    Platform::Init();
+    const std::pair<std::string, int> cases[] = {
+        {R"(["coin",50,"ghost",3,"bomb"])", 50},
+        {R"([7,1,"coin","60"])", 60},
+        {R"(["coin",1e30])", 300},
+        {R"(["coin",{}])", 300},
+        {R"({"coin":5})", 300},
+        {R"(["coin",5)", 300},
+        {std::string(100000, '['), 300},
+    };
+    for (const auto& [stored, coins] : cases) {
+        Settings::SetString("wallet_inventory", stored);
+        WalletInstance wallet(Context::Pursewick);
+        wallet.Load();
+        EXPECT_EQ(wallet.GetItemCount("coin"), coins) << stored.substr(0, 40);
+        EXPECT_EQ(wallet.inventory().size(), 5u);
+    }
+}
+
+TEST(ServicesWallet, ShopItemsReportWhatIsWrongWithThem) {
+    Platform::Init();
+    ShopItem offer;
+    ExpectError("rewards is not set");
+    EXPECT_FALSE(offer.IsSellable());
+    ExpectError("shop item not found");
+    EXPECT_EQ(ServerPrice::GetItemPrice("nothing"), "");
+
+    EXPECT_EQ(offer.GetActionTarget(), "buy");
+    offer.type = ItemType::Action2Item;
+    offer.productId = "watch@Store.OnWatch";
+    EXPECT_EQ(offer.GetBuyButtonName() + offer.GetActionTarget() + offer.GetActionMethod(), "watchStoreOnWatch");
+    offer.productId = "Store.OnWatch";
+    ExpectError("mal formrmed");
+    EXPECT_EQ(offer.GetActionTarget(), "");
+}
+
+} // namespace dawdle::test
