@@ -94,8 +94,9 @@ public:
     void Read(std::string_view line, int lineNumber) {
         if (line.empty() || line.starts_with("//")) return;
         const auto words = WordsOf(line);
-        if (words.size() >= 2 && words[0] == "level") {
-            sources.push_back({NumberOf(words[1]), Join({words.begin() + 2, words.end()}, " ")});
+        if (words.size() >= 2 && (words[0] == "level" || words[0] == "figure")) {
+            const bool isNumbered = words[0] == "level";
+            sources.push_back({isNumbered ? NumberOf(words[1]) : 0, Join({words.begin() + 1 + isNumbered, words.end()}, " ")});
             sources.back().line = lineNumber;
             row = 0;
         } else if (sources.empty()) {
@@ -186,6 +187,7 @@ Layers::Layers(const Board& board) {
 std::shared_ptr<Data::Level> LevelSource::ToLevel() const {
     const Layers layers(board);
     const auto level = std::make_shared<Data::Level>();
+    level->key = fmt::format("sources.{}", number);
     level->levelNumber = number - 1;
     level->boardCondition = rules;
     level->bubbles = layers.bubbles;
