@@ -14,8 +14,9 @@ constexpr std::array kColors{0xF0484Cu, 0x4CC45Cu, 0x3C96F0u, 0xFFDC3Cu, 0xB060E
 constexpr unsigned kBackdrop = 0x262B40, kGrey = 0xDDDDE4, kBrown = 0x7A5A40, kWhite = 0xFFFFFF, kBlack = 0x000000;
 
 void Disc(Snapshot& picture, Point cell, float share, unsigned color) {
-    const Vec2 centre = Vec2(cell.x + (Coordinate::IsOddRow(cell.y) ? 1 : 0.5f), cell.y * Coordinate::kRowRatio + 0.5f) *
-                        float{kCellPixels};
+    const Vec2 centre =
+        Vec2(cell.x + (Coordinate::IsOddRow(cell.y) ? 1 : 0.5f), cell.y * Coordinate::kRowRatio + 0.5f) *
+        float{kCellPixels};
     const float radius = share * kCellPixels / 2;
     for (int y = FloorToInt(centre.y - radius); y < std::min<float>(centre.y + radius, picture.height); ++y) {
         for (int x = FloorToInt(centre.x - radius); x < std::min<float>(centre.x + radius, picture.width); ++x) {

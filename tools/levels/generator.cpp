@@ -6,6 +6,7 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+
 #include "levels/level_checks.h"
 #include "levels/patterns.h"
 #include "levels/trimmings.h"
@@ -19,17 +20,34 @@ using enum BubbleType;
 std::vector<LevelSource> ReadFigures(const std::filesystem::path& file) {
     const auto text = ReadFile(file);
     if (!text) throw std::runtime_error("cannot read " + file.string());
-    return ParseLevels(*text, file.string());
+    auto figures = ParseLevels(*text, file.string());
+    for (const LevelSource& figure : figures) {
+        if (ColorsOn(figure.board).size() < ColorCode::kColors) continue;
+        throw std::runtime_error(figure.title + " leaves no colour for its background");
+    }
+    return figures;
 }
 
 bool HasDucks(int levelNumber) {
     return levelNumber % 10 % 3 == 2 || levelNumber % 20 == 17;
 }
 
+/// The coolest colour that a picture lacks, which it stands out against.
+int SkyFor(const Board& picture) {
+    using enum BubbleColor;
+    const auto taken = ColorsOn(picture);
+    for (const BubbleColor color : {Blue, Green, Purple, Yellow, Red}) {
+        if (std::ranges::count(taken, static_cast<int>(color)) == 0) return static_cast<int>(color);
+    }
+    return static_cast<int>(Orange);
+}
+
 /// The colours given, and others up to `count`, in any order.
 std::vector<int> PaletteWith(std::vector<int> colors, int count) {
     std::vector<int> others{0, 1, 2, 3, 4, 5};
-    Shuffle(others);
+    // Orange is hard to tell from red and yellow, so it mostly comes last.
+    auto shuffled = std::span(others).first(RandomInt(0, 4) == 0 ? ColorCode::kColors : ColorCode::kColors - 1);
+    Shuffle(shuffled);
     for (const int color : others) {
         if (std::ssize(colors) < count && std::ranges::count(colors, color) == 0) colors.push_back(color);
     }
@@ -60,8 +78,7 @@ public:
 
     /// A picture against a plain sky, in a colour that it lacks.
     void AddMural(Board picture) {
-        const auto taken = ColorsOn(picture);
-        const int sky = *std::ranges::find_if(palette, [&](int color) { return !std::ranges::count(taken, color); });
+        const int sky = SkyFor(picture);
         for (int y = 0, rows = (RowCount(picture) + 1) / 2 * 2; y < rows; ++y) {
             for (int x = 0; x < RowWidth(y); ++x) picture.try_emplace({x, y}, Cell{Normal, sky});
         }
@@ -76,7 +93,8 @@ public:
             for (std::size_t index = 0; index < trimmings.size(); ++index) {
                 const Trimming& each = trimmings[index];
                 // The first kind is all over the level, and the others take turns.
-                const int helpings = index == 0 ? 1 + !IsCreatorType(each.kind) : (index + storey) % 2 || storeys.size() == 1;
+                const int helpings =
+                    index == 0 ? 1 + !IsCreatorType(each.kind) : (index + storey) % 2 || storeys.size() == 1;
                 for (int helping = 0; helping < helpings; ++helping) {
                     if (!trimmer.Add(each.kind, RandomItem(each.settings), cells)) {
                         trimmer.Add(each.kind, each.settings.front(), cells);
@@ -117,9 +135,8 @@ private:
         const Point hook = loose.front();
         std::set<Point> string;
         std::set<int> beside;
-        for (Point at = hook; at.y > 0 && std::ranges::none_of(CellsAround(at), [&](Point other) {
-                                  return isHeld(other);
-                              });) {
+        for (Point at = hook;
+             at.y > 0 && std::ranges::none_of(CellsAround(at), [&](Point other) { return isHeld(other); });) {
             at = {std::min(at.x, RowWidth(at.y - 1) - 1), at.y - 1};
             string.insert(at);
             if (board.contains(Mirrored(hook))) string.insert(Mirrored(at));
@@ -154,7 +171,8 @@ LevelSource ProposeWheel(int levelNumber) {
 } // namespace
 
 Generator::Generator(const std::filesystem::path& figureFolder)
-    : pictures(ReadFigures(figureFolder / "pictures.levels")), outlines(ReadFigures(figureFolder / "outlines.levels")) {}
+    : pictures(ReadFigures(figureFolder / "pictures.levels")),
+      outlines(ReadFigures(figureFolder / "outlines.levels")) {}
 
 LevelSource Generator::Propose(int levelNumber, int attempt) const {
     SeedRandom(levelNumber * 1000 + attempt);
@@ -169,16 +187,19 @@ LevelSource Generator::ProposeTower(int levelNumber) const {
     const int decade = levelNumber / 10, place = levelNumber % 10;
     const bool opensOnPicture = place % 3 == 0, endsOnPicture = place == 4 || place == 7;
     const LevelSource& picture =
-        pictures[(opensOnPicture ? 3 * decade + place / 3 : 2 * decade + place / 7 + pictures.size() / 2) % pictures.size()];
+        pictures[(opensOnPicture ? 3 * decade + place / 3 : 2 * decade + place / 7 + pictures.size() / 2) %
+                 pictures.size()];
     const LevelSource& opening = opensOnPicture ? picture : outlines[levelNumber % outlines.size()];
 
     const int colorCount = hardness < 0.3f ? 3 : hardness < 0.7f ? 4 : 5;
-    const auto pictureColors = opensOnPicture || endsOnPicture ? ColorsOn(picture.board) : std::vector<int>();
-    Tower tower(PaletteWith(pictureColors, std::max<int>(std::min(colorCount + 1, 5), pictureColors.size() + 1)));
+    auto pictureColors = opensOnPicture || endsOnPicture ? ColorsOn(picture.board) : std::vector<int>();
+    if (endsOnPicture) pictureColors.push_back(SkyFor(picture.board));
+    Tower tower(PaletteWith(pictureColors, std::min(colorCount + 1, 5)));
     const auto trimmings = ChooseTrimmings(levelNumber, 2 + (hardness > 0.6f));
     const bool floats = IsOneOf(trimmings.front().kind, Rope, Cloud);
     const auto addOrnament = [&](const LevelSource& outline, int pattern) {
-        tower.AddOrnament(outline.board, pattern, RandomFloat() < hardness + 0.2f, colorCount, floats || RandomInt(0, 4) == 0);
+        tower.AddOrnament(outline.board, pattern, RandomFloat() < hardness + 0.2f, colorCount,
+                          floats || RandomInt(0, 4) == 0);
     };
     const auto anyOutline = [&](bool atCeiling) {
         // Only a broad one makes a good top: a narrow one comes down with one lucky shot.
@@ -191,7 +212,9 @@ LevelSource Generator::ProposeTower(int levelNumber) const {
     };
 
     endsOnPicture ? tower.AddMural(picture.board) : addOrnament(anyOutline(true), RandomInt(0, 1000));
-    if (hardness > 0.55f || (opensOnPicture && hardness > 0.3f)) addOrnament(anyOutline(false), RandomInt(0, 1000));
+    // A picture is over in a few shots, so it comes with more.
+    if (hardness + RandomFloat(-0.15f, 0.15f) > (opensOnPicture || endsOnPicture ? 0.35f : 0.55f))
+        addOrnament(anyOutline(false), RandomInt(0, 1000));
     opensOnPicture ? tower.AddPicture(picture.board) : addOrnament(opening, levelNumber);
     if (HasDucks(levelNumber)) tower.AddDucks();
     tower.Trim(trimmings);

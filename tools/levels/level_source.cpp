@@ -96,7 +96,8 @@ public:
         const auto words = WordsOf(line);
         if (words.size() >= 2 && (words[0] == "level" || words[0] == "figure")) {
             const bool isNumbered = words[0] == "level";
-            sources.push_back({isNumbered ? NumberOf(words[1]) : 0, Join({words.begin() + 1 + isNumbered, words.end()}, " ")});
+            sources.push_back(
+                {isNumbered ? NumberOf(words[1]) : 0, Join({words.begin() + 1 + isNumbered, words.end()}, " ")});
             sources.back().line = lineNumber;
             row = 0;
         } else if (sources.empty()) {

@@ -54,11 +54,12 @@ void Save(const LevelSource& source) {
 
 /// The first proposal that plays well: neither over in a moment nor a slog.
 LevelSource Generate(PlayTable& table, const Generator& generator, int number) {
-    constexpr int kAttempts = 50, kShortest = 18, kLongest = 48;
+    constexpr int kAttempts = 50, kShortestTower = 18, kLongest = 50;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         LevelSource source = generator.Propose(number, attempt);
         if (!Tune(table, source) || FaultOf(source)) continue;
-        if (source.rules.moveCount >= kShortest && source.rules.moveCount <= kLongest) return source;
+        const int moves = source.rules.moveCount;
+        if (moves <= kLongest && (moves >= kShortestTower || Layers(source.board).isSpinner)) return source;
     }
     throw std::runtime_error(fmt::format("no proposal for level {} plays well", number));
 }
@@ -67,7 +68,8 @@ void GenerateAll(Range range) {
     const Generator generator(ProjectFolder() / "tools/levels/figures");
     PlayTable table;
     for (int number = range.first; number <= range.last; ++number) {
-        if (std::ranges::none_of(Read({number, number}), &LevelSource::byHand)) Save(Generate(table, generator, number));
+        if (std::ranges::none_of(Read({number, number}), &LevelSource::byHand))
+            Save(Generate(table, generator, number));
     }
 }
 
@@ -87,15 +89,21 @@ void Report(Range range) {
     for (const LevelSource& source : Read(range)) {
         const auto casual = PlayGames(table, source, kCasual, kCasualGames, 1);
         const auto expert = PlayGames(table, source, kExpert, kExpertGames, 1);
-        const auto percent = [](const auto& games, auto test) { return 100 * std::ranges::count_if(games, test) / games.size(); };
-        const auto isPerfect = [&](const GameResult& game) { return game.won && game.score >= source.rules.starScore.back(); };
+        const auto percent = [](const auto& games, auto test) {
+            return 100 * std::ranges::count_if(games, test) / games.size();
+        };
+        const auto isPerfect = [&](const GameResult& game) {
+            return game.won && game.score >= source.rules.starScore.back();
+        };
         int shots = 0;
         for (const GameResult& game : casual) shots += game.shots;
         const Layers layers(source.board);
         std::cout << fmt::format("{:5}  {:8} {:7} {:7} {:5} {:5} {:6}% {:6}% {:6}%  {}", source.number,
-                                 layers.isSpinner ? "spinner" : layers.ducks > 0 ? "ducks" : "clear", source.board.size(),
-                                 source.rules.color.size(), source.rules.moveCount, shots / kCasualGames,
-                                 percent(casual, &GameResult::won), percent(casual, isPerfect),
+                                 layers.isSpinner   ? "spinner"
+                                 : layers.ducks > 0 ? "ducks"
+                                                    : "clear",
+                                 source.board.size(), source.rules.color.size(), source.rules.moveCount,
+                                 shots / kCasualGames, percent(casual, &GameResult::won), percent(casual, isPerfect),
                                  percent(expert, &GameResult::won), source.title)
                   << std::endl;
     }
@@ -104,7 +112,8 @@ void Report(Range range) {
 std::optional<Range> ReadRange(std::span<const std::string> words) {
     if (words.empty()) return Range{};
     const Range range{ParseInt(words.front()).value_or(0), ParseInt(words.back()).value_or(0)};
-    const bool isSound = words.size() <= 2 && Range{}.Holds(range.first) && Range{}.Holds(range.last) && range.first <= range.last;
+    const bool isSound =
+        words.size() <= 2 && Range{}.Holds(range.first) && Range{}.Holds(range.last) && range.first <= range.last;
     return isSound ? std::optional(range) : std::nullopt;
 }
 

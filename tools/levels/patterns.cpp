@@ -51,24 +51,25 @@ Patch Flowers(Spot s) {
 }
 
 Patch Rays(Spot s) {
-    const float degrees = std::atan2(s.out / 2.f, (s.y + 0.6f) * Coordinate::kRowRatio) * 180 / std::numbers::pi_v<float>;
+    const float degrees =
+        std::atan2(s.out / 2.f, (s.y + 0.6f) * Coordinate::kRowRatio) * 180 / std::numbers::pi_v<float>;
     return {static_cast<int>(degrees + 9) / 20 + 2 * (s.StepsFrom(0, 0) / (s.size + 1))};
 }
 
 constexpr Patch (*kPatterns[])(Spot) = {
-    [](Spot s) -> Patch { return {s.Inward() / (s.size - 1)}; },                                // chevrons
+    [](Spot s) -> Patch { return {s.Inward() / (s.size - 1)}; },                                   // chevrons
     [](Spot s) -> Patch { return {s.Inward() / 2 + 2 * (s.Outward() / s.size), s.Inward() / 2}; }, // lozenges
-    [](Spot s) -> Patch { return {s.StepsFrom(0, s.middle)}; },                                 // rings
-    [](Spot s) -> Patch { return {(s.out + s.size) / (2 * s.size) + 2 * (s.y / 2), s.y / 2}; }, // tiles
-    [](Spot s) -> Patch { return {s.Outward() / (s.size - 1)}; },                               // gables
+    [](Spot s) -> Patch { return {s.StepsFrom(0, s.middle)}; },                                    // rings
+    [](Spot s) -> Patch { return {(s.out + s.size) / (2 * s.size) + 2 * (s.y / 2), s.y / 2}; },    // tiles
+    [](Spot s) -> Patch { return {s.Outward() / (s.size - 1)}; },                                  // gables
     Flowers,
-    [](Spot s) -> Patch { return {s.StepsFrom(6, s.middle)}; },                                     // eyes
-    [](Spot s) -> Patch { return {s.Inward() / 3 + s.Outward() / 3 + 2 * (s.y / 3), s.y / 3}; },    // triangles
+    [](Spot s) -> Patch { return {s.StepsFrom(6, s.middle)}; },                                  // eyes
+    [](Spot s) -> Patch { return {s.Inward() / 3 + s.Outward() / 3 + 2 * (s.y / 3), s.y / 3}; }, // triangles
     Rays,
-    [](Spot s) -> Patch { return {(s.out + 2) / 4 + s.y / (s.size + 1), s.y / (s.size + 1)}; },     // columns
-    [](Spot s) -> Patch { return {(s.y + std::abs(s.out % 6 - 3) + 1) / 2 + 2 * (s.out / 7)}; },    // waves
+    [](Spot s) -> Patch { return {(s.out + 2) / 4 + s.y / (s.size + 1), s.y / (s.size + 1)}; },           // columns
+    [](Spot s) -> Patch { return {(s.y + std::abs(s.out % 6 - 3) + 1) / 2 + 2 * (s.out / 7)}; },          // waves
     [](Spot s) -> Patch { return {s.Outward() + s.Inward() / (s.size + 1), s.Inward() / (s.size + 1)}; }, // feathers
-    [](Spot s) -> Patch { return {s.StepsFrom(0, 0) / 2 + 2 * (s.out > s.y), s.out > s.y}; },       // swags
+    [](Spot s) -> Patch { return {s.StepsFrom(0, 0) / 2 + 2 * (s.out > s.y), s.out > s.y}; },             // swags
 };
 
 /// Gives each patch the first colour, from the one it would like, that no patch beside it has.

@@ -72,7 +72,8 @@ std::span<const Trimming> Trimmings() {
 std::vector<Trimming> ChooseTrimmings(int levelNumber, int count) {
     constexpr int kLevelsOfPractice = 8;
     std::vector<Trimming> known, chosen;
-    std::ranges::copy_if(kTrimmings, std::back_inserter(known), [&](auto each) { return each.firstLevel < levelNumber; });
+    std::ranges::copy_if(kTrimmings, std::back_inserter(known),
+                         [&](auto each) { return each.firstLevel < levelNumber; });
     if (levelNumber - known.back().firstLevel <= kLevelsOfPractice) {
         chosen.push_back(known.back());
         known.pop_back();
@@ -112,7 +113,10 @@ std::vector<Point> Trimmer::Spread(Point start, Setting setting, const std::vect
         if (setting == Fringe) return cell.y == start.y && HangsFree(cell) && HexDistance(cell, from) <= 2;
         return touches && (setting == Bar ? cell.y == start.y : board.at(cell).color == board.at(start).color);
     };
-    const std::size_t most = setting == Gem ? 1 : setting == Bar ? kBarCells : setting == Patch ? kPatchCells : kFringeCells;
+    const std::size_t most = setting == Gem     ? 1
+                             : setting == Bar   ? kBarCells
+                             : setting == Patch ? kPatchCells
+                                                : kFringeCells;
     std::vector<Point> cells{start};
     for (std::size_t next = 0; next < cells.size(); ++next) {
         for (const Point cell : among) {

@@ -8,7 +8,7 @@
 namespace dawdle::levels {
 namespace {
 
-constexpr int kTuningGames = 24;
+constexpr int kTuningGames = 45;
 constexpr unsigned kFirstTuningSeed = 1000;
 /// More than any level should need.
 constexpr int kAmpleMoves = 90;
