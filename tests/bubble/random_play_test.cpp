@@ -4,7 +4,6 @@
 
 #include "bubble/data/data_container.h"
 #include "bubble/drawn_board.h"
-#include "engine/content/resources.h"
 
 namespace dawdle::test {
 namespace {
@@ -103,7 +102,6 @@ TEST(BubbleRandomPlay, JumbledBoardsNeverHangOrLeaveAStrayBubble) {
 }
 
 TEST(BubbleRandomPlay, NorDoTheShippedLevels) {
-    if (!Resources::Text("Data.Root.MASTER")) GTEST_SKIP() << "the content holds no levels";
     Root::SetPostfix("MASTER");
     PlayTable table(PlayTable::Pace::Real);
     int number = 0;
