@@ -41,11 +41,6 @@ void Shoot(Stage& stage, Ref<PuzzleCtrl> ctrl, float degrees) {
     stage.Step(2);
 }
 
-/// Makes the worst of a level: every shot goes far to one side, with no look at the board.
-levels::Aim Blunder(int turn) {
-    return {turn % 2 == 0 ? 25.f : 155.f};
-}
-
 void Autoplay(Player& player, Words& words) {
     constexpr int kMostTurns = 500;
     const bool badly = words.Take("badly");
@@ -53,9 +48,9 @@ void Autoplay(Player& player, Words& words) {
     const Ref<PuzzleCtrl> ctrl = Coordinate::PC;
     if (!ctrl || !ctrl->viewCamera) throw std::runtime_error("no bubble level is on the screen");
 
-    levels::AutoPlayer bot(levels::kExpert, player.stage.options.seed);
+    levels::AutoPlayer bot(badly ? levels::kLoser : levels::kExpert, player.stage.options.seed);
     for (int turn = 0; AwaitTurn(player.stage, ctrl) && turn < turns; ++turn) {
-        const levels::Aim aim = badly ? Blunder(turn) : bot.Choose(*ctrl);
+        const levels::Aim aim = bot.Choose(*ctrl);
         if (aim.swapFirst) {
             ctrl->BallChange();
             if (!AwaitTurn(player.stage, ctrl)) return;

@@ -165,7 +165,7 @@ Aim AutoPlayer::Choose(const PuzzleCtrl& ctrl) {
     for (const bool swap : {false, true}) {
         if (swap && !maySwap) break;
         const auto worths = WorthOfEach(ctrl, tries, (swap ? ctrl.NextShooter() : ctrl.Shooter())->bubbleInfo,
-                                        [this] { return 1 + skill.misjudgement * Roll(); });
+                                        [this] { return (skill.triesToLose ? -1 : 1) + skill.misjudgement * Roll(); });
         for (std::size_t at = 1; at + 1 < tries.size(); ++at) {
             const float worth = worths[at] + besideWeight * (worths[at - 1] + worths[at + 1]);
             if (worth <= bestWorth) continue;

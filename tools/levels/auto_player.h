@@ -13,11 +13,14 @@ struct Skill {
     float shake;        ///< the standard deviation of its aim, in degrees
     float misjudgement; ///< the share by which it may be wrong about what a shot is worth
     float swapChance;   ///< that it looks at the next bubble too
+    bool triesToLose = false;
 };
 
 inline constexpr Skill kExpert{1, 2, 0, 0, 1};
 /// Stands in for a relaxed person.
 inline constexpr Skill kCasual{2, 1, 1.5f, 0.6f, 0.5f};
+
+inline constexpr Skill kLoser{2, 1, 0, 0, 0, true};
 
 /// What to do in one turn.
 struct Aim {

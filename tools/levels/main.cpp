@@ -54,7 +54,7 @@ void Save(const LevelSource& source) {
 
 /// The first proposal that plays well: neither over in a moment nor a slog.
 LevelSource Generate(PlayTable& table, const Generator& generator, int number) {
-    constexpr int kAttempts = 50, kShortestTower = 18, kLongest = 50;
+    constexpr int kAttempts = 50, kShortestTower = 20, kLongest = 50;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         LevelSource source = generator.Propose(number, attempt);
         if (!Tune(table, source) || FaultOf(source)) continue;

@@ -112,13 +112,16 @@ constexpr Rim kRims[] = {
     {"Sun", [](WheelSpot s) { return s.ring <= 4 || (s.FromCorner() == 2); }},
 };
 
+// No ring is of one colour, or one shot would bring down all that is outside it.
 constexpr Patch (*kWheelPatterns[])(WheelSpot) = {
-    [](WheelSpot s) -> Patch { return {s.ring <= 1 ? 0 : 1 + s.sixth % 2 + 2 * (s.ring > 3)}; },
-    [](WheelSpot s) -> Patch { return {s.along == 0 ? s.sixth % 2 : 2 + (s.sixth + s.ring / 4) % 2}; },
-    [](WheelSpot s) -> Patch { return {s.ring <= 2 ? s.ring : 3 + (s.sixth + (2 * s.along > s.ring)) % 2}; },
+    [](WheelSpot s) -> Patch { return {s.ring == 1 ? s.sixth % 2 : 2 + (s.sixth + s.ring / 4) % 2}; },
+    [](WheelSpot s) -> Patch { return {s.ring <= 2 ? (s.sixth + (s.along > 0)) % 2 : 2 + (s.along > 1)}; },
+    [](WheelSpot s) -> Patch { return {(s.sixth + (2 * s.along >= s.ring)) % 2 + 2 * (s.ring % 2)}; },
     [](WheelSpot s) -> Patch { return {s.sixth % 2 + 2 * (s.along / 2)}; },
     [](WheelSpot s) -> Patch { return {s.sixth % 2 + 2 * ((s.ring - 1) / 2)}; },
-    [](WheelSpot s) -> Patch { return {s.ring <= 1 ? 3 : s.FromCorner() + 4 * (s.ring == 4 && s.along == 0)}; },
+    [](WheelSpot s) -> Patch {
+        return {s.along == 0 ? s.sixth % 2 : 2 + (s.sixth + s.ring / 4) % 2 + s.FromCorner() / 2};
+    },
     [](WheelSpot s) -> Patch { return {s.ring - s.along + s.sixth % 2 * 2, s.sixth % 2}; },
 };
 

@@ -26,7 +26,7 @@ int Hundreds(float score) {
 
 int MovesFor(const std::vector<int>& needed, float hardness) {
     // A margin over the usual game, and more where luck counts for much.
-    const int usual = RoundToInt(Quantile(needed, 0.5f) * Lerp(1.6f, 1.05f, hardness));
+    const int usual = RoundToInt(Quantile(needed, 0.5f) * Lerp(1.8f, 1.15f, hardness));
     const int unlucky = Quantile(needed, Lerp(1.f, 0.55f, hardness)) + RoundToInt(Lerp(3.f, 0.f, hardness));
     return std::max({usual, unlucky, kFewestMoves});
 }
