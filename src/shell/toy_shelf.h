@@ -25,6 +25,7 @@ public:
     static void AddTween(Tween tween);
     /// Starts the running toy over in four seconds.
     static void RestartCurGame();
+    static bool RestartPending() { return bool(GetControl()->restartTween); }
 
     /// A tile was tapped; its name is the button key.
     void EnterGame(Ref<Object> btnObj);

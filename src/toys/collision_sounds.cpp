@@ -1,0 +1,67 @@
+#include "engine/core/core.h"
+#include "shell/audios.h"
+#include "shell/game_manager.h"
+#include "shell/toy_shelf.h"
+#include "shell/toy_sounds.h"
+#include "toys/stones.h"
+
+namespace dawdle {
+namespace {
+
+constexpr float kUsualRandomPitch = 0.28f;
+
+void PlayImpact(const std::vector<Asset<SoundClip>>& clips, float speed, float randomPitch) {
+    constexpr float kFullVolumeSpeed = 5;
+    if (clips.empty()) return;
+    GestoreSuoni::Instance()->Play(RandomItem(clips), 1, randomPitch, std::min(speed / kFullVolumeSpeed, 1.f));
+}
+
+} // namespace
+
+/// The sound of a 3D impact, and the stone stack's rule that only its first stone may touch the ground.
+class SuonoOnCollision : public Component, public ContactListener3D {
+public:
+    std::vector<Asset<SoundClip>> suoni;
+    float sogliaRumore = 0; ///< slower impacts are silent
+    float randomPitch = kUsualRandomPitch;
+    int vibrazione = 3;                   ///< milliseconds; 0 for none
+    Asset<SoundClip> tanQiu_touchQiangBi; ///< the ball hitting the wall of its box
+
+    void OnContactEnter(const Contact3D& contact) override {
+        if ((contact.other->name == "Pavimento" && LosesTheStack()) || contact.Speed() <= sogliaRumore) return;
+        PlayImpact(suoni, contact.Speed(), randomPitch);
+        if (vibrazione == 0) return;
+        MyGameManager::Vibrate(vibrazione);
+        if (object->name == "tanQiu_Container") MyAudios::Instance()->PlaySound(tanQiu_touchQiangBi);
+    }
+
+private:
+    bool LosesTheStack() const {
+        const auto toy = FindObject("enterGame_taShi(Clone)");
+        const auto stack = toy ? toy->Get<SassiZen>() : nullptr;
+        if (!stack || !std::exchange(stack->stoneIsTouchDownDie, true)) return false;
+        if (object == stack->firstStone || Controller::RestartPending()) return false;
+        stack->ShowTip(MyGameManager::IsChinese() ? "游戏失败" : "Game failed");
+        Controller::RestartCurGame();
+        return true;
+    }
+};
+
+/// The sound of a 3D impact and nothing more.
+class Rumore3D : public Component, public ContactListener3D {
+public:
+    std::vector<Asset<SoundClip>> suoni;
+    float sogliaRumore = 0; ///< slower impacts are silent
+    bool noVibrazione = false;
+
+    void OnContactEnter(const Contact3D& contact) override {
+        if (contact.Speed() <= sogliaRumore) return;
+        PlayImpact(suoni, contact.Speed(), kUsualRandomPitch);
+        if (!noVibrazione) MyGameManager::Vibrate(7);
+    }
+};
+
+REGISTER_COMPONENT(SuonoOnCollision, suoni, sogliaRumore, randomPitch, vibrazione, tanQiu_touchQiangBi);
+REGISTER_COMPONENT(Rumore3D, suoni, sogliaRumore, noVibrazione);
+
+} // namespace dawdle

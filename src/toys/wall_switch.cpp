@@ -1,0 +1,85 @@
+#include "engine/audio/sound_source.h"
+#include "engine/core/core.h"
+#include "engine/input/input.h"
+#include "engine/render/text.h"
+#include "engine/tween/tween.h"
+#include "shell/game_manager.h"
+#include "shell/toy_sounds.h"
+
+namespace dawdle {
+
+/// A light switch that flips when a finger slides from the half it is on to the other.
+class InterruttoreRompitratta : public Component {
+public:
+    Ref<Object> pernoCamera; ///< rolled by the sideways tilt
+    float angolo = 0;        ///< degrees of roll per g
+    Ref<Object> pulsante;    ///< the lever
+    Ref<Object> posizioneOn, posizioneOff;
+    bool acceso = false; ///< the light is on
+    Curve curvaPulsante = Curve::EaseInOut();
+    float velocitaPulsante = 0; ///< seconds that the lever's move takes
+    std::vector<Asset<SoundClip>> suoni;
+    std::vector<Ref<Renderer>> materiale; ///< the lamp: each gets its own "_Color", so nothing outlives the toy
+    Color coloreSpento, coloreAcceso;     ///< off and on
+    Ref<Text> scrittaPunti;               ///< shows the number of flips
+    Ref<SoundSource> grilli;              ///< crickets, heard in the dark
+
+    void OnPressOnPosition() { canTurnOff = canTurnOff || acceso; }
+    void OnPressOffPosition() { canTurnOn = canTurnOn || !acceso; }
+    void OnRelease() { canTurnOn = canTurnOff = false; }
+    void OnEnterOffPosition() {
+        if (!canTurnOff) return;
+        SpegniLuce();
+        canTurnOff = false;
+        canTurnOn = true;
+    }
+    void OnEnterOnPosition() {
+        if (!canTurnOn) return;
+        AccendiLuce();
+        canTurnOff = true;
+        canTurnOn = false;
+    }
+    void SpegniLuce() { Flip(false); }
+    void AccendiLuce() { Flip(true); }
+    void CancellaAzioni() { Tween::KillOf(pulsante); }
+
+    void OnCreate() override { PaintLamp(); }
+    void OnFrame() override;
+
+private:
+    void Flip(bool on);
+    void PaintLamp();
+
+    int punti = 0;
+    bool canTurnOff = false, canTurnOn = false;
+    Vec3 smoothAcceleration{0};
+};
+
+void InterruttoreRompitratta::OnFrame() {
+    constexpr float kTiltRate = 8, kCricketVolume = 0.1f, kCricketRise = 0.05f;
+    smoothAcceleration = Lerp(smoothAcceleration, Input::Acceleration(), Time::Delta() * kTiltRate);
+    pernoCamera->SetLocalEuler({Vec2(pernoCamera->LocalEuler()), smoothAcceleration.x * angolo});
+    if (!acceso && grilli->volume < kCricketVolume) grilli->volume += Time::Delta() * kCricketRise;
+}
+
+void InterruttoreRompitratta::Flip(bool on) {
+    acceso = on;
+    PaintLamp();
+    if (on) grilli->volume = 0;
+    CancellaAzioni();
+    Tween::Move(pulsante, (on ? posizioneOn : posizioneOff)->Position(), velocitaPulsante).Easing(curvaPulsante);
+    GestoreSuoni::Instance()->Play(RandomItem(suoni), on ? 1 : 0.9f, 0, 1, on ? 1 : 0);
+    scrittaPunti->SetText(std::to_string(++punti));
+    MyGameManager::Vibrate(8);
+}
+
+void InterruttoreRompitratta::PaintLamp() {
+    for (const auto& part : materiale) part->properties.colors["_Color"] = acceso ? coloreAcceso : coloreSpento;
+}
+
+REGISTER_COMPONENT(InterruttoreRompitratta, pernoCamera, angolo, pulsante, posizioneOn, posizioneOff, acceso,
+                   curvaPulsante, velocitaPulsante, suoni, materiale, coloreSpento, coloreAcceso, scrittaPunti, grilli,
+                   OnPressOnPosition, OnPressOffPosition, OnRelease, OnEnterOnPosition, OnEnterOffPosition, SpegniLuce,
+                   AccendiLuce, CancellaAzioni);
+
+} // namespace dawdle
