@@ -1,0 +1,54 @@
+#include "engine/core/registry.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "shell/audios.h"
+
+namespace dawdle {
+
+/// A flower wheel that a sideways swipe sets spinning, and that slows down by itself.
+class enterGame_huaBan : public Component {
+public:
+    Ref<Object> yeZis;             ///< the wheel
+    Ref<Object> totual;            ///< the hint
+    float rotationSpeed = 0;       ///< degrees a second, counter-clockwise
+    float rotationSlowSpeed = 0;   ///< speed lost in each physics step
+    float slideStandVal = 10;      ///< speed gained by a swipe across the whole screen
+    float minSwipeDistance = 0.2f; ///< in screen widths
+    float swipeDistance = 0;       ///< in screen widths
+    Asset<SoundClip> huaClip;      ///< of a swipe
+
+    /// The pointer in shares of the screen's width and height.
+    static Vec2 GetNormalizedMousePosition() { return Input::PointerPosition() / Vec2(Screen::Size()); }
+
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+private:
+    static constexpr float kTopSpeed = 800;
+
+    Vec2 startPosition{0};
+};
+
+void enterGame_huaBan::OnFrame() {
+    if (Input::PointerPressed()) {
+        totual->SetActive(false);
+        startPosition = GetNormalizedMousePosition();
+        swipeDistance = 0;
+    }
+    if (Input::PointerHeld()) swipeDistance = GetNormalizedMousePosition().x - startPosition.x;
+    if (Input::PointerReleased() && std::abs(swipeDistance) >= minSwipeDistance) {
+        MyAudios::Instance()->PlaySound(huaClip);
+        rotationSpeed += slideStandVal * swipeDistance;
+    }
+}
+
+void enterGame_huaBan::OnPhysicsStep() {
+    rotationSpeed = Clamp(MoveTowards(rotationSpeed, 0, rotationSlowSpeed), -kTopSpeed, kTopSpeed);
+    yeZis->Rotate({0, 0, rotationSpeed * Time::Delta()});
+}
+
+REGISTER_COMPONENT(enterGame_huaBan, yeZis, totual, rotationSpeed, rotationSlowSpeed, slideStandVal, minSwipeDistance,
+                   swipeDistance, huaClip);
+
+} // namespace dawdle
