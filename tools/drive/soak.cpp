@@ -1,12 +1,15 @@
 #include <random>
 
+#include "bubble/play/puzzle_ctrl.h"
 #include "drive/modes.h"
+#include "drive/script.h"
 #include "engine/audio/sound_output.h"
 #include "engine/core/loop.h"
 #include "engine/input/inject.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/tween/tween.h"
+#include "ui/scene/scene.h"
 
 namespace dawdle::drive {
 namespace {
@@ -70,6 +73,52 @@ private:
     std::array<Finger, 3> fingers;
 };
 
+/// Fails when the bubble shooter takes no touches for longer than any animation or video lasts.
+class LockWatch {
+public:
+    void Look() {
+        constexpr int kPatience = 20 * Time::kFramesPerSecond;
+        const std::string_view obstacle = Obstacle();
+        lockedFrames = obstacle.empty() ? 0 : lockedFrames + 1;
+        if (lockedFrames > kPatience) throw std::runtime_error(fmt::format("the screen stays locked: {}", obstacle));
+    }
+
+    void AwaitRelease(Stage& stage) {
+        for (Look(); lockedFrames > 0; Look()) stage.Step();
+    }
+
+private:
+    static std::string_view Obstacle() {
+        if (!Scene::CurrentScene()) return {};
+        if (Scene::IsLocked()) return "the lock is held";
+        if (Scene::IsPopupShowing() || Scene::IsPopupClosing()) return "a popup is opening or closing";
+        if (Scene::IsPopupOpen("ReadyRibbonPopup")) return "the ribbon hangs";
+        const Ref<Object> front = Scene::IsPopupOpen() ? Scene::CurrentPopup() : Scene::CurrentScene();
+        if (!front->ActiveSelf() || Scene::GetCurtain(front)->ActiveSelf()) return "the front screen is curtained";
+        const Ref<PuzzleCtrl> ctrl = front->GetInChildren<PuzzleCtrl>();
+        return ctrl && !ctrl->CanShoot() ? "the shooter is blocked" : "";
+    }
+
+    int lockedFrames = 0;
+};
+
+/// Random input on the shooter's screens for so many seconds, or until it has gone home.
+void PlayAtRandom(Player& player, Words& words) {
+    static int turn = 0;
+    Monkey monkey(player.stage.options.seed * 1000 + ++turn);
+    LockWatch lockWatch;
+    const auto frames = static_cast<int>(words.Option("for", 10) * Time::kFramesPerSecond);
+    for (int frame = 0; frame < frames && Scene::CurrentScene(); ++frame) {
+        monkey.Act();
+        player.stage.Step();
+        lockWatch.Look();
+    }
+    monkey.LetGo();
+    lockWatch.AwaitRelease(player.stage);
+}
+
+const Command kMonkey("monkey", PlayAtRandom);
+
 /// Looks at the menu after each visit for what the game has left behind.
 class Housekeeper {
 public:
@@ -126,6 +175,7 @@ bool Soak(const Demo& demo, const DriveOptions& options) {
                 if (frame % kDrawEvery == 0) stage.Shot("soak");
             }
             monkey.LetGo();
+            LockWatch().AwaitRelease(stage);
             stage.Open("menu");
             stage.Step(kSettleFrames);
             housekeeper.Inspect();

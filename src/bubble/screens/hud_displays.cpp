@@ -100,8 +100,8 @@ Routine Mission::CoFly(Ref<BubbleHandler> bubble, std::function<void()> callback
     flyer->SetLocalScale(Vec3(Coordinate::sizeX * (isDuckling ? 0.5f : 1.5f)));
     if (isDuckling) QZSoundHelper::Play("mission_rubberduck");
     using BubbleSprites::bubbleRubberDuckName;
-    icon->sprite->image = BubbleSprites::Get(isDuckling ? BubbleSprites::Pick(bubbleRubberDuckName, bubble->bubbleInfo.c)
-                                                        : "img_momduck");
+    icon->sprite->image = BubbleSprites::Get(
+        isDuckling ? BubbleSprites::Pick(bubbleRubberDuckName, bubble->bubbleInfo.c) : "img_momduck");
 
     const Vec3 dip = start + Vec3(RandomFloat(-2, 2), -2, 0);
     const float seconds = RandomFloat(0.9f, 1.1f);

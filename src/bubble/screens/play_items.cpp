@@ -21,8 +21,8 @@ struct PlaySceneHandler::ItemKind {
     static const ItemKind kBomb, kRocket, kLightning, kRainbow;
 };
 
-const PlaySceneHandler::ItemKind
-    PlaySceneHandler::ItemKind::kBomb{"bomb", BubbleItems::Bomb, BubbleType::Bomb, &PuzzleCtrl::BallBomb},
+const PlaySceneHandler::ItemKind PlaySceneHandler::ItemKind::kBomb{"bomb", BubbleItems::Bomb, BubbleType::Bomb,
+                                                                   &PuzzleCtrl::BallBomb},
     PlaySceneHandler::ItemKind::kRocket{"rocket", BubbleItems::Rocket, BubbleType::Rocket, &PuzzleCtrl::BallRocket},
     PlaySceneHandler::ItemKind::kLightning{"lightning", BubbleItems::Lightning, BubbleType::Lightning,
                                            &PuzzleCtrl::BallLightning},

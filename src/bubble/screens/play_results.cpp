@@ -140,7 +140,8 @@ void PlaySceneHandler::ReportClear(bool isMove, const ScoreInfo& scoreInfo) cons
                                              std::to_string(puzzleCtrl->MoveCount()), std::to_string(scoreInfo.score)});
     }
     if (isMove && record.continueImpCount >= 1) {
-        TELVOHelper::logEvent("ContinueRate", {StageLabel(), Ratio(record.continueClickCount, record.continueImpCount)});
+        TELVOHelper::logEvent("ContinueRate",
+                              {StageLabel(), Ratio(record.continueClickCount, record.continueImpCount)});
     }
     if (puzzleCtrl->tryCount > 0) return;
     const float used = Ratio(puzzleCtrl->MoveCount(), currentlevel->boardCondition.moveCount);
@@ -152,8 +153,9 @@ void PlaySceneHandler::OnCloseClearRibbonPopup(bool isMove, const ScoreInfo& sco
     if (isMove) AttributeFirstClear(LevelNumber(), playTime);
     if (isMove && !isEdit) CountIntoChallenge(scoreInfo.star);
     if (isEdit) Director::totalChallengeCount = 0;
-    Scene::QueuePopup("ClearPopup", ClearPopupParam{currentlevel, scoreInfo, isMove, isEdit, addedStarCount},
-                      [this](const std::any& result) { isEdit ? Leave() : MoveLevel(std::any_cast<ClearType>(result)); });
+    Scene::QueuePopup(
+        "ClearPopup", ClearPopupParam{currentlevel, scoreInfo, isMove, isEdit, addedStarCount},
+        [this](const std::any& result) { isEdit ? Leave() : MoveLevel(std::any_cast<ClearType>(result)); });
 }
 
 void PlaySceneHandler::MoveLevel(ClearType type) {
@@ -264,10 +266,14 @@ bool PlaySceneHandler::WouldLoseChallenge() const {
 bool PlaySceneHandler::LoseDailyChallengeAchivement() const {
     using enum Common::CHALLENGE_NAME;
     switch (Common::CHALLENGE_NAME{Director::Weekday()}) {
-    case Star3: return !currentlevel->record().isClear && puzzleCtrl->scoreProgress.As<BubbleProgress>()->GetStar() > 2;
-    case FirstClear: return currentlevel->record().isFirstAttempt;
-    case Remain: return false;
-    default: return Director::totalChallengeCount != 0;
+        case Star3:
+            return !currentlevel->record().isClear && puzzleCtrl->scoreProgress.As<BubbleProgress>()->GetStar() > 2;
+        case FirstClear:
+            return currentlevel->record().isFirstAttempt;
+        case Remain:
+            return false;
+        default:
+            return Director::totalChallengeCount != 0;
     }
 }
 

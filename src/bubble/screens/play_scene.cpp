@@ -72,11 +72,23 @@ void PlaySceneHandler::ListenToController() {
 
 void PlaySceneHandler::OnLeaveScene() {
     PuzzleCtrl& pc = *puzzleCtrl;
-    const std::initializer_list<EventBase*> events{
-        &pc.onPuzzleReady, &pc.onPuzzleClear, &pc.onPuzzleFail, &pc.onRemainCount, &pc.onClearRemainCount,
-        &pc.onMoveLeft, &pc.onItemReset, &pc.onUseItem, &pc.onClearAnimation, &pc.onShowTutorial, &pc.onHideUI,
-        &pc.onShowUI, &pc.onPuzzleClearStart, &pc.onBombReset, &pc.onBoosterBomb, &pc.onBoosterRocket,
-        &Quillora::Wallet::itemChangedCallback};
+    const std::initializer_list<EventBase*> events{&pc.onPuzzleReady,
+                                                   &pc.onPuzzleClear,
+                                                   &pc.onPuzzleFail,
+                                                   &pc.onRemainCount,
+                                                   &pc.onClearRemainCount,
+                                                   &pc.onMoveLeft,
+                                                   &pc.onItemReset,
+                                                   &pc.onUseItem,
+                                                   &pc.onClearAnimation,
+                                                   &pc.onShowTutorial,
+                                                   &pc.onHideUI,
+                                                   &pc.onShowUI,
+                                                   &pc.onPuzzleClearStart,
+                                                   &pc.onBombReset,
+                                                   &pc.onBoosterBomb,
+                                                   &pc.onBoosterRocket,
+                                                   &Quillora::Wallet::itemChangedCallback};
     for (EventBase* event : events) event->Unsubscribe(this);
     Tween::KillOf(emptyArea->object);
     emptyArea->object->SetLocalPosition(emptyAreaHome);

@@ -43,10 +43,14 @@ Routine PlaySceneHandler::CoShowTutorial(int step) {
 std::vector<Ref<Object>> PlaySceneHandler::TutorialTargets(const TutorialInfo::Tutorial& row) const {
     if (row.arrowType == "point") return puzzleCtrl->GetGridPointsSceneObject(row.points);
     const std::pair<std::string_view, Ref<Object>> targets[]{
-        {"guide", puzzleCtrl->currentPosition}, {"shooter", puzzleCtrl->currentPosition},
-        {"guide2", field->leftLine},            {"switch", boxTutorialPosition},
-        {"bomb", bomb->object},                 {"lightning", lightning->object},
-        {"rainbow", rainbow->object},           {"rocket", rocket->object},
+        {"guide", puzzleCtrl->currentPosition},
+        {"shooter", puzzleCtrl->currentPosition},
+        {"guide2", field->leftLine},
+        {"switch", boxTutorialPosition},
+        {"bomb", bomb->object},
+        {"lightning", lightning->object},
+        {"rainbow", rainbow->object},
+        {"rocket", rocket->object},
     };
     for (const auto& [arrowType, target] : targets) {
         if (row.arrowType == arrowType) return {target};
