@@ -78,6 +78,33 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
     });
 }
 
+bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options) {
+    return RunIsolated([&] {
+        constexpr int kRounds = 10, kVisitFrames = 12, kSettleFrames = 300;
+        Stage stage(options);
+        Display& display = stage.OpenDisplay();
+        stage.stepFrame = [&] {
+            StepFrame();
+            display.Draw();
+            display.Finish();
+        };
+        for (int round = 1; round <= kRounds; ++round) {
+            for (const Demo& demo : demos) {
+                NotePlace(demo.name);
+                for (const auto& name : {demo.name, std::string("menu")}) {
+                    stage.Open(name);
+                    stage.Step(kVisitFrames);
+                }
+            }
+            stage.Step(kSettleFrames);
+            fmt::print(R"({{"round": {}, "rss_mib": {:.0f}}})"
+                       "\n",
+                       round, ResidentMebibytes());
+        }
+        stage.Finish();
+    });
+}
+
 bool BenchFloor(const DriveOptions& options) {
     return RunIsolated([&] {
         constexpr int kFrames = 600;

@@ -80,6 +80,15 @@ void Store(Player&, Words& words) {
     }
 }
 
+/// Puts the same thing under every key that the store has.
+void Spoil(Player& player, Words& words) {
+    const std::string garbage = words.NextRaw();
+    for (const auto& key : Settings::Keys()) {
+        Words assignment(fmt::format("\"{}\" {}", key, garbage));
+        Store(player, assignment);
+    }
+}
+
 void SetOrCall(Player& player, Words& words) {
     player.stage.Boot();
     const Member member = FindMember(words.Next());
@@ -147,6 +156,7 @@ const Command kCommands[] = {
     {"scene", LoadScene},
     {"date", SetDate},
     {"store", Store},
+    {"spoil", Spoil},
     {"set", SetOrCall},
     {"call", SetOrCall},
     {"print", Print},

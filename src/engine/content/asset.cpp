@@ -1,5 +1,7 @@
 #include "engine/content/asset.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/content/asset_cache.h"
@@ -53,6 +55,7 @@ void AssetCache::StepRelease() {
     for (const auto& [name, slot] : Slots()) {
         if (!slot->used && slot->data) slot->released = std::exchange(slot->data, nullptr);
     }
+    malloc_trim(0); // what a game has freed lies between things that stay, and would never go back by itself
 }
 
 int AssetCache::LoadedCount() {
