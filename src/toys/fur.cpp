@@ -1,0 +1,127 @@
+#include "engine/audio/sound_source.h"
+#include "engine/core/core.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/sprites/sprite.h"
+#include "shell/tool.h"
+#include "toys/common/stroked_fabric.h"
+
+namespace dawdle {
+
+/// A tuft that is lighter or darker by the way it lies, which is what makes a stroke through fur show.
+class FurTuft : public Sprite {
+public:
+    Vec2 sheen{0, 1};     ///< lying this way it is lightest
+    float darkest = 0.6f; ///< and lying the opposite way, this light
+    float bleach = 0;     ///< how far the light pales it
+    float unruly = 12;    ///< degrees by which it may stray from its neighbours
+    float scatter = 0.1f; ///< and how far from its place
+
+    void Draw(DrawList& list) override {
+        constexpr float kMottling = 0.1f;
+        const Vec2 root = object->Position();
+        const Vec2 spot = glm::round(root * 16.f);
+        const auto chance = [&](float salt) { return Irregularity(spot * 0.1f + salt) * 2 - 1; };
+        const Vec2 lie = Rotated(Normalized(Vec2(object->Up())), chance(0) * unruly);
+        const float light = Lerp(darkest, 1.f, 0.5f + 0.5f * Dot(lie, sheen)) * (1 - kMottling * std::abs(chance(1)));
+        const Vec3 place(root + Vec2(chance(2), chance(3)) * scatter, object->Position().z);
+        const Vec3 mirror(Sign(chance(4)), 1, 1);
+        // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
+        const Color shade = Lerp(color * color * light, Lerp(color, kWhite, bleach), light * light).WithAlpha(1);
+        list.Rectangle(ComposeMatrix(place, FromEuler(0, 0, Heading(lie) - 90), mirror), LocalRect(),
+                       {image.get(), shade});
+    }
+};
+
+/// Soft fur, whose strands lie the way they were last stroked.
+class ControllerPeliNuovo : public StrokedFabric {
+public:
+    Ref<Object> direzioneIniziale; ///< new strands take its rotation
+    Ref<SoundSource> suonoSequin;
+    bool canPlaySound = true;
+    Ref<Object> toutail; ///< the hint
+
+    void OnFrame() override {
+        constexpr float kSilenceCheck = 0.5f;
+        StrokedFabric::OnFrame();
+        if (toutail && Input::PointerPressed()) toutail->SetActive(false);
+        sinceCheck += Time::Delta();
+        if (sinceCheck < kSilenceCheck) return;
+        sinceCheck = 0;
+        if (std::exchange(checkedPointer, Input::PointerPosition()) == Input::PointerPosition()) suonoSequin->Pause();
+    }
+
+private:
+    void Dress(Ref<Object> piece) override {
+        piece->SetRotation(direzioneIniziale->Rotation());
+        piece->Find("sprite")->Get<Sprite>()->color = colore;
+    }
+
+    bool Turn(Ref<Object> piece, Vec3 movement) override {
+        constexpr float kFlatness = 4;
+        const Vec2 direction = Normalized(movement);
+        piece->SetRotation(LookRotation({direction, kFlatness}, {direction, 0}));
+        return true;
+    }
+
+    void OnLift() override {
+        constexpr float kPitchSpread = 0.1f;
+        if (!std::exchange(canPlaySound, false)) return;
+        suonoSequin->pitch = 1 + RandomFloat(-kPitchSpread, kPitchSpread);
+        suonoSequin->Stop();
+        suonoSequin->Play();
+        MyTool::DelayToDo([this] { canPlaySound = true; }, suonoSequin->clip->Length(), this);
+    }
+
+    float sinceCheck = 0;
+    Vec2 checkedPointer{0};
+};
+
+/// A strand of the rug, which points at the touch marker while that is over it.
+class Pelo : public Component, public ContactListener2D {
+public:
+    Ref<Object> mesh;  ///< the part that turns
+    Ref<Object> tocco; ///< the marker
+    Ref<Sprite> spriteRend;
+
+    void CambiaColore(Color colore) { spriteRend->color = colore; }
+
+    void OnTriggerStay(const Contact2D&) override {
+        constexpr float kLeastSideways = 0.01f; // straight above or below, there is no telling which way is up
+        if (std::abs(tocco->Position().x - mesh->Position().x) > kLeastSideways) mesh->LookAt(tocco->Position());
+    }
+};
+
+/// A shaggy rug: plants a grid of strands in a random colour.
+class ControllerPeli : public Component {
+public:
+    Ref<Camera> telecamera;
+    float offset = 0;            ///< the grid's step
+    Ref<Object> altoSx, bassoDx; ///< top left and bottom right corners
+    Ref<Object> container;
+    Ref<Object> petaloTemplate; ///< the strand to copy
+    Ref<Object> tocco;          ///< the touch marker
+    Color colore;
+
+    void OnStart() override {
+        if (offset <= 0) return Log::Error("the rug's strands need a distance between them");
+        const float hue = RandomFloat(), saturation = RandomFloat(0.6f, 0.7f), value = RandomFloat(0.5f, 1);
+        telecamera->background = colore = Color::FromHsv(hue, saturation, value);
+        for (float x = altoSx->Position().x; x < bassoDx->Position().x; x += offset) {
+            for (float y = bassoDx->Position().y; y < altoSx->Position().y; y += offset) {
+                const auto strand = Instantiate(petaloTemplate, {x, y, 0}, {}, container)->Get<Pelo>();
+                strand->tocco = tocco;
+                strand->CambiaColore(colore);
+                strand->object->SetActive(true);
+            }
+        }
+    }
+};
+
+REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter);
+REGISTER_DERIVED(ControllerPeliNuovo, StrokedFabric, direzioneIniziale, suonoSequin, canPlaySound, toutail);
+REGISTER_COMPONENT(Pelo, mesh, tocco, spriteRend, CambiaColore);
+REGISTER_COMPONENT(ControllerPeli, telecamera, offset, altoSx, bassoDx, container, petaloTemplate, tocco, colore);
+
+} // namespace dawdle
