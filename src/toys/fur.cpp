@@ -24,7 +24,9 @@ public:
         const Vec2 spot = glm::round(root * 16.f);
         const auto chance = [&](float salt) { return Irregularity(spot * 0.1f + salt) * 2 - 1; };
         const Vec2 lie = Rotated(Normalized(Vec2(object->Up())), chance(0) * unruly);
-        const float light = Lerp(darkest, 1.f, 0.5f + 0.5f * Dot(lie, sheen)) * (1 - kMottling * std::abs(chance(1)));
+        // Even a small turn from the sheen shows, so that no stroke is lost.
+        const float light = Lerp(1.f, darkest, std::sqrt(Angle(Vec2(object->Up()), sheen) / 180)) *
+                            (1 - kMottling * std::abs(chance(1)));
         const Vec3 place(root + Vec2(chance(2), chance(3)) * scatter, object->Position().z);
         const Vec3 mirror(Sign(chance(4)), 1, 1);
         // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
