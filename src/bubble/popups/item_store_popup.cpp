@@ -1,0 +1,67 @@
+#include "bubble/popups/popup_frame.h"
+#include "bubble/screens/openers.h"
+#include "platform/services/analytics/telvo.h"
+#include "platform/services/wallet/wallet.h"
+
+namespace dawdle {
+namespace {
+
+/// A booster on sale.
+struct BoosterOffer {
+    BubbleItems item;
+    const char *walletItem, *name, *description;
+    int price;
+    const char* icon;
+};
+
+constexpr BoosterOffer kOffers[]{
+    {BubbleItems::Rainbow, "rainbow", "彩虹泡泡", "可以匹配\n所有颜色的泡泡!", 200, "img_rainbow"},
+    {BubbleItems::Bomb, "bomb", "炸弹", "移除范围为2\n所有东西!", 300, "img_bomb"},
+    {BubbleItems::Lightning, "lightning", "闪电泡泡", "移除一整行\n所有东西!", 300, "img_lightning"},
+    {BubbleItems::Rocket, "rocket", "火箭", "撞掉直线上\n所有东西!", 400, "img_rocket"},
+};
+
+/// Sells three of one booster, and answers whether they were bought.
+class ItemStorePopupHandler : public PayingPopup {
+public:
+    static constexpr int kPackSize = 3;
+
+    Ref<Text> itemName, text, price;
+    Ref<Sprite> icon;
+
+    ItemStorePopupHandler() { itemPrice = 0; }
+
+    void OnEnterPopup(const std::any& param) override {
+        Enter(Banner::Game);
+        FollowWallet();
+        const auto offer = std::ranges::find(kOffers, std::any_cast<BubbleItems>(param), &BoosterOffer::item);
+        if (offer == std::end(kOffers)) return;
+        itemName->SetText(offer->name);
+        text->SetText(offer->description);
+        icon->SetSpriteName(offer->icon);
+        itemPrice = offer->price;
+        storeItemName = offer->walletItem;
+        price->SetText(std::to_string(itemPrice));
+    }
+    void OnEscape() override { Close(false); }
+    void OnClickClose() { ClickAndClose(false); }
+    void OnClickItem() {
+        Click();
+        if (!CanAfford()) return;
+        Quillora::Wallet::Gain(storeItemName, kPackSize, "iap");
+        Pay();
+        TELVOHelper::logEvent("Buy_Item", {storeItemName, std::to_string(kPackSize)});
+        Close(true);
+    }
+
+private:
+    std::string storeItemName = "rainbow";
+};
+
+REGISTER_COMPONENT(ItemStorePopupHandler, coinCount, itemName, text, price, icon, OnClickItem, OnClickStore,
+                   OnClickClose);
+
+const PopupSample sample("ItemStorePopup", [] { return BubbleItems::Bomb; });
+
+} // namespace
+} // namespace dawdle
