@@ -108,7 +108,9 @@ Subject::Subject(std::string name, Reader read) {
 }
 
 Value ReadLiteral(const std::string& word) {
-    if (word.starts_with('"')) return ReplaceAll(ReplaceAll(word, "\"", ""), "\\n", "\n");
+    if (word.size() > 1 && word.starts_with('"') && word.ends_with('"')) {
+        return ReplaceAll(ReplaceAll(word.substr(1, word.size() - 2), "\\\"", "\""), "\\n", "\n");
+    }
     if (!Contains(word, ",")) return Value::Scalar(word);
     Value list = Value::List();
     for (const auto& piece : Split(word, ',')) list.Items().push_back(Value::Scalar(piece));
