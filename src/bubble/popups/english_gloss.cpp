@@ -4,13 +4,13 @@
 namespace dawdle {
 namespace {
 
-/// A fixed Chinese text and what it says.
+/// One text in both languages.
 struct GlossEntry {
     std::string zh, en;
     FIELDS(zh, en);
 };
 
-/// For English readers, explains a label whose words are fixed in Chinese, and moves those aside to make room.
+/// Translates a label whose words are fixed in the other language, and moves those aside to make room.
 class EnglishGloss : public Component {
 public:
     Ref<Text> source, gloss;
@@ -19,11 +19,12 @@ public:
     std::vector<GlossEntry> words;
 
     void OnLateFrame() override {
-        if (MyGameManager::IsChinese() || source->text == explained) return;
+        if (source->text == explained) return;
         explained = source->text;
-        const auto entry = std::ranges::find(words, explained, &GlossEntry::zh);
+        const bool chinese = MyGameManager::IsChinese();
+        const auto entry = std::ranges::find(words, explained, chinese ? &GlossEntry::en : &GlossEntry::zh);
         const bool known = entry != words.end();
-        gloss->SetText(known ? entry->en : "");
+        gloss->SetText(!known ? "" : chinese ? entry->zh : entry->en);
         holder->SetLocalY(known ? asideY : 0);
         holder->SetLocalScale(Vec3(Vec2(known ? asideScale : 1), 1));
     }

@@ -9,6 +9,8 @@
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/tween/tween.h"
+#include "platform/runtime/native_interface.h"
+#include "platform/runtime/platform.h"
 #include "platform/runtime/sound_helper.h"
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/wallet/wallet.h"
@@ -55,6 +57,11 @@ void PopupFrame::Click() {
 
 void PopupFrame::ShowStore() {
     Scene::ShowPopup("StorePopup");
+}
+
+void PopupFrame::OpenReviewPage() {
+    Platform::SetRecoverPoint("review");
+    Device::OpenUrl("market://details?id=" + NativeInterface::GetBundleIdentifier());
 }
 
 bool PopupFrame::OfferVideo(const std::string& place) {
@@ -161,14 +168,13 @@ int PopupParts::DrawReward(std::span<const int> chances, std::span<const int> re
     return rewards.back();
 }
 
-Routine PopupParts::FlyCoins(std::vector<Ref<Object>> coins, Ref<Object> headerIcon) {
-    constexpr float kSwerve = 2;
+Routine PopupParts::FlyCoins(std::vector<Ref<Object>> coins, Ref<Object> headerIcon, float swerve) {
     for (const Ref<Object>& coin : coins) {
         Tween::KillOf(coin);
         coin->SetActive(true);
         coin->SetLocalPosition(Vec3(0));
         const Vec3 from = coin->Position(), to = headerIcon->Position();
-        const Vec3 bend{(from.x + to.x) / 2 - kSwerve, (from.y + to.y) / 2, from.z};
+        const Vec3 bend{(from.x + to.x) / 2 - swerve, (from.y + to.y) / 2, from.z};
         Tween::Path(coin, {from, bend, to}, 1, PathKind::Smooth);
         co_await Seconds(0.1);
         QZSoundHelper::Play("common_getcoin");
@@ -177,8 +183,8 @@ Routine PopupParts::FlyCoins(std::vector<Ref<Object>> coins, Ref<Object> headerI
     for (const Ref<Object>& coin : coins) coin->SetActive(false);
 }
 
-Routine PopupParts::CountCoinsUp(Ref<Text> label) {
-    const int coins = Wallet::GetItemCount("coin");
+Routine PopupParts::CountCoinsUp(Ref<Text> label, std::string itemId) {
+    const int coins = Wallet::GetItemCount(itemId);
     co_await Seconds(1);
     Director::textMeshEx->IncreaseNumberWithAnimation(label, coins, 0.5f);
 }

@@ -28,6 +28,8 @@ protected:
     static void EnterResult(void (*report)(int, std::string_view));
     static void Click();
     static void ShowStore();
+    /// This app's page in the device's app store.
+    static void OpenReviewPage();
     /// Whether a video can be offered, which is reported.
     static bool OfferVideo(const std::string& place);
 
@@ -74,9 +76,9 @@ void ShowChallengeAtStake(Sprite& icon, Text& count);
 /// One of `rewards`, by chances in percent.
 int DrawReward(std::span<const int> chances, std::span<const int> rewards);
 /// Sends the coins to the header one by one, and hides them when all have arrived.
-Routine FlyCoins(std::vector<Ref<Object>> coins, Ref<Object> headerIcon);
+Routine FlyCoins(std::vector<Ref<Object>> coins, Ref<Object> headerIcon, float swerve = 2);
 /// Counts the label up to the wallet's coins as the first one arrives.
-Routine CountCoinsUp(Ref<Text> label);
+Routine CountCoinsUp(Ref<Text> label, std::string itemId = "coin");
 
 } // namespace PopupParts
 } // namespace dawdle

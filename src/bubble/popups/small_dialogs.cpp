@@ -48,8 +48,7 @@ class RatePopupHandler : public NoticePopup {
 public:
     void OnClickOk() {
         Click();
-        Quillora::Platform::SetRecoverPoint("review");
-        Device::OpenUrl("market://details?id=" + Quillora::NativeInterface::GetBundleIdentifier());
+        OpenReviewPage();
         GoOnTo("HavingFunCompletePopup");
     }
 };

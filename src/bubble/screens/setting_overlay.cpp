@@ -110,7 +110,7 @@ void SettingOverlayHandler::SetLevelClearBox() {
     levelClearBox->SetActive(anyLeft);
     levelClearBoxOpen->SetActive(ready);
     shakeSeq.Set(ready);
-    if (!ready) levelClearBoxText->SetText(fmt::format("关卡 {}", Common::REPEAT_REWARD_LEVEL * (EarnedBoxes() + 1)));
+    levelClearBoxText->SetText(ready ? "" : fmt::format("关卡 {}", Common::REPEAT_REWARD_LEVEL * (EarnedBoxes() + 1)));
 }
 
 void SettingOverlayHandler::SetLuckySpin() {
