@@ -1,0 +1,123 @@
+#include "engine/core/core.h"
+#include "engine/render/text.h"
+#include "shell/audios.h"
+#include "shell/game_manager.h"
+#include "shell/tool.h"
+
+namespace dawdle {
+
+/// Sixteen cards to memorise and then turn up in pairs. The two cards of a pair have the same name.
+class enterGame_fanPai : public Component {
+public:
+    Ref<Object> cards; ///< each child has a back, "bg", and a face, "val"
+    Ref<Text> tip, daoJiShiText;
+    Ref<Object> daoJiShiObj; ///< the countdown
+    Ref<SoundSource> failAudio;
+    int clickIndex = -1; ///< cards turned in this try; -1 while memorising
+    int fnishCount = 0;  ///< pairs found
+    bool canClick = false;
+
+    void OnCreate() override {
+        for (const auto& card : cards->Children()) allPos.push_back(card->LocalPosition());
+        XiPai();
+    }
+
+    void ClickCrad(Ref<Object> clickObj) {
+        if (!canClick || clickObj->Find("val")->LocalScale().x != 0) return;
+        canClick = false;
+        PlayCardAni(true, clickObj, [this, clickObj] {
+            if (++clickIndex == 1) {
+                click_1_obj = clickObj;
+                canClick = true;
+            } else if (click_1_obj->name == clickObj->name) {
+                TakePair(clickObj);
+            } else {
+                TurnBack(clickObj);
+            }
+        });
+    }
+
+private:
+    static constexpr int kMemoriseSeconds = 8, kPairs = 8;
+    static constexpr float kTurnSeconds = 0.25f, kPairSeconds = 0.5f, kMissSeconds = 0.2f, kQuietSeconds = 1.5f;
+    static constexpr float kRedealSeconds = 1, kTickVolume = 0.4f;
+
+    /// Deals.
+    void XiPai() {
+        clickIndex = -1;
+        fnishCount = 0;
+        canClick = false;
+        tip->object->SetActive(true);
+        tip->SetText(MyGameManager::IsChinese() ? "8秒内记住牌的位置" : "Remember position of the card in 8s");
+        Shuffle(allPos);
+        for (int i = 0; i < cards->ChildCount(); ++i) {
+            const auto card = cards->Child(i);
+            card->SetLocalPosition(allPos[i]);
+            card->SetActive(true);
+            card->Find("bg")->SetLocalScale({0, 1, 1});
+            card->Find("val")->SetLocalScale(kOne);
+        }
+        StartRoutine(CountDown());
+    }
+
+    Routine CountDown() {
+        daoJiShiObj->SetActive(true);
+        for (int left = kMemoriseSeconds; left > 0; --left) {
+            daoJiShiText->SetText(std::to_string(left) + "s");
+            if (left < kMemoriseSeconds) MyAudios::Instance()->PlayCommonDaoJiShi(kTickVolume);
+            co_await Seconds(1);
+        }
+        daoJiShiObj->SetActive(false);
+        for (const auto& card : cards->Children()) {
+            PlayCardAni(false, card, [this] {
+                BeginTry();
+                tip->object->SetActive(false);
+            });
+        }
+    }
+
+    void PlayCardAni(bool isOpen, Ref<Object> cardObj, std::function<void()> onFinish = [] {}) {
+        allTweens.Add(Tween::Scale(cardObj->Find("val"), Vec3(isOpen ? 1 : 0, 1, 1), kTurnSeconds));
+        Tween::Scale(cardObj->Find("bg"), Vec3(isOpen ? 0 : 1, 1, 1), kTurnSeconds)
+            .OnComplete(allTweens, std::move(onFinish));
+    }
+
+    void BeginTry() {
+        canClick = true;
+        clickIndex = 0;
+    }
+
+    void TakePair(Ref<Object> second) {
+        MyAudios::Instance()->PlayPaiShouSussSoundShort();
+        const auto remove = [this, second] {
+            click_1_obj->SetActive(false);
+            second->SetActive(false);
+            if (++fnishCount < kPairs) return BeginTry();
+            MyTool::DelayToDo([this] { XiPai(); }, kRedealSeconds, allTweens);
+        };
+        MyTool::DelayToDo(remove, kPairSeconds, allTweens);
+    }
+
+    void TurnBack(Ref<Object> second) {
+        if (std::exchange(canPlayFail, false)) {
+            failAudio->Stop();
+            failAudio->Play();
+            MyTool::DelayToDo([this] { canPlayFail = true; }, kQuietSeconds, allTweens);
+        }
+        const auto close = [this, second] {
+            PlayCardAni(false, click_1_obj);
+            PlayCardAni(false, second, [this] { BeginTry(); });
+        };
+        MyTool::DelayToDo(close, kMissSeconds, allTweens);
+    }
+
+    std::vector<Vec3> allPos;
+    Ref<Object> click_1_obj; ///< the first card of this try
+    bool canPlayFail = true;
+    TweenList allTweens;
+};
+
+REGISTER_COMPONENT(enterGame_fanPai, cards, tip, daoJiShiText, daoJiShiObj, failAudio, clickIndex, fnishCount, canClick,
+                   ClickCrad);
+
+} // namespace dawdle
