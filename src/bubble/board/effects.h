@@ -119,8 +119,8 @@ public:
     Ref<Object> matchEffect, rainbowEffect;
     Ref<Particles> particle1;
     Ref<Particles> particle2; ///< takes the bubble's colour
-    std::array<Color, 6> matchColors{Color::Hex(0xF76C5E), Color::Hex(0x4CC552), Color::Hex(0x3C9BF5),
-                                     Color::Hex(0xFFC629), Color::Hex(0x8F83C9), Color::Hex(0xFF9A3C)};
+    std::array<Color, 6> matchColors{Color::Hex(0xFF5F66), Color::Hex(0x58DB60), Color::Hex(0x4FAEFF),
+                                     Color::Hex(0xFFD83A), Color::Hex(0xBB78FF), Color::Hex(0xFF9A3C)};
 
     /// `color` is a colour code.
     void StartAnimation(int color);
