@@ -4,6 +4,7 @@
 #include "shell/audios.h"
 #include "shell/game_manager.h"
 #include "shell/main_menu.h"
+#include "shell/toy_sounds.h"
 
 namespace dawdle {
 namespace {
@@ -41,8 +42,14 @@ void newUI_gameUI::OnDisable() {
     MyGameManager::RunAd({}, {}, [] {
         for (const int location : kTemplateAdLocations) NqUtils::adManager->hideCustomAd(location);
     });
+    // Switched off at once, so that it starts no sound in the rest of this frame.
+    if (newUI_mainUI::game) newUI_mainUI::game->SetActive(false);
     Destroy(newUI_mainUI::game);
     MyAudios::Instance()->Reset();
+    // A long sound, such as the singing bowl, would ring on over the menu.
+    if (const auto toySounds = FindComponent<GestoreSuoni>()) {
+        for (const auto& channel : toySounds->canali) channel->Stop();
+    }
 }
 
 REGISTER_COMPONENT(newUI_gameUI, mainUIObj, squicGame_gameUI_obj, squicGameName, squicGamePro_green,
