@@ -53,6 +53,9 @@ private:
         return levelClearBoxReward[box <= 2 ? 0 : box <= 4 ? 1 : 2];
     }
     Routine CoStarBoxAnimation() {
+        // The show animation first switches the panel off, which would reset the animator.
+        co_await NextFrame();
+        while (!levelClearBox->ActiveAndEnabled()) co_await NextFrame();
         levelClearBox->Play("play");
         QZSoundHelper::Play("clear_gift");
         co_await Seconds(1);
