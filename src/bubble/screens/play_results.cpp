@@ -92,7 +92,7 @@ void PlaySceneHandler::CountStreak(bool won) const {
     const Common::ShooterAssist assist = Common::AssistOf(Root::GetPostfix());
     if (isEdit || currentlevel->levelNumber < assist.firstLevel || currentlevel->record().isClear) return;
     const int longest = static_cast<int>(assist.percents.size()) / 2, step = won ? 1 : -1;
-    const int before = Settings::GetInt(Common::kStreakKey);
+    const int before = Clamp(Settings::GetInt(Common::kStreakKey), -longest, longest);
     const int streak = before * step < 0 ? 0 : Clamp(before + step, -longest, longest);
     Log::Info("연승 count : {}", streak);
     Settings::SetInt(Common::kStreakKey, streak);
