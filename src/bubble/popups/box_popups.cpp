@@ -34,7 +34,7 @@ public:
         for (const auto& coin : coins) coin->SetActive(false);
         isClaim = false;
         coinText->SetText(BubbleScore::Format(Wallet::GetItemCount("coin")));
-        rewardCoin = RewardOfBox(Settings::GetInt(kOpenedBoxesKey) + 1);
+        rewardCoin = RewardOfBox(Settings::CountPlus(kOpenedBoxesKey, 1));
         rewardCoinText->SetText(std::to_string(rewardCoin));
         StartRoutine(CoStarBoxAnimation());
     }
@@ -65,7 +65,7 @@ private:
         isClaim = true;
         Wallet::Gain("coin", rewardCoin, "clear");
         Wallet::Save();
-        Settings::SetInt(kOpenedBoxesKey, Settings::GetInt(kOpenedBoxesKey) + 1);
+        Settings::SetInt(kOpenedBoxesKey, Settings::CountPlus(kOpenedBoxesKey, 1));
         Settings::Save();
         co_await Seconds(0.1);
         StartRoutine(PopupParts::CountCoinsUp(coinText));

@@ -48,7 +48,7 @@ bool IsAvailableReward() {
 }
 
 void SetRewardCount() {
-    Settings::SetInt(rewardCountKey, Settings::GetInt(rewardCountKey) + 1);
+    Settings::SetInt(rewardCountKey, Settings::CountPlus(rewardCountKey, 1));
     Settings::Save();
 }
 

@@ -43,7 +43,7 @@ void CountIntoChallenge(int stars) {
     const int day = Director::Weekday(), target = Common::CHALLENGE_TARGET[day];
     int gain = std::exchange(Director::totalChallengeCount, 0);
     if (Common::CHALLENGE_NAME{day} == Common::CHALLENGE_NAME::Star3 && stars == 3 && gain == 0) gain = 1;
-    const int reach = Settings::GetInt(Director::kChallengeReachKey) + gain;
+    const int reach = Settings::CountPlus(Director::kChallengeReachKey, gain);
     Settings::SetInt(Director::kChallengeReachKey, reach);
     TELVOHelper::logEvent("DailyQuest", {kNames[day], reach >= target, fmt::format("{}/{}", reach, target),
                                          ++Director::challengeTryLevel});

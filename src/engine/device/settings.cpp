@@ -112,6 +112,10 @@ float GetFloat(std::string_view key, float fallback) {
     return number ? *number : fallback;
 }
 
+int CountPlus(std::string_view key, int gain) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{GetInt(key)} + gain, INT32_MIN, INT32_MAX));
+}
+
 void SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }

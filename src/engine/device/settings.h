@@ -15,6 +15,9 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0);
 
+/// A stored count with `gain` added, held at the largest integer.
+int CountPlus(std::string_view key, int gain);
+
 void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
