@@ -115,7 +115,15 @@ private:
         return true;
     }
 
-    btDefaultCollisionConfiguration configuration;
+    /// The usual pools take megabytes and a frame to prepare; contacts beyond these come from the heap.
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        constexpr int kPooledContacts = 256;
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+        return info;
+    }
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

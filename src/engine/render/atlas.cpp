@@ -3,7 +3,7 @@
 namespace dawdle {
 namespace {
 
-constexpr int kLargestPacked = 520;
+constexpr int kLargestPacked = 300;
 constexpr int kShelfStep = 8;
 constexpr int kIdleFrames = 180;
 constexpr int kSweepInterval = 30;
@@ -117,8 +117,9 @@ AtlasRegion Atlas::White() {
 gpu::Image& Atlas::Mipmapped(const Picture* picture) {
     if (picture && picture->Source()) return picture->Source()->OnGpu();
     const auto make = [&](Entry& entry) {
-        KeepAlone(picture ? picture->DecodeLevel(0) : Picture::Level{1, 1, {kWhitePixel}}, entry);
-        if (picture) entry.own->MakeMipmaps();
+        Picture::Level level = picture ? picture->DecodeLevel(0) : Picture::Level{1, 1, {kWhitePixel}};
+        KeepAlone(level, entry);
+        if (picture) entry.own->MakeMipmaps(std::move(level.pixels));
     };
     return *Lookup(Key(Use::Mipmapped, picture ? picture->Id() : 0), make).own;
 }

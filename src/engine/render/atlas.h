@@ -20,7 +20,8 @@ struct AtlasRegion {
 /// Only the level of a picture that suits its size on screen is ever unpacked.
 class Atlas {
 public:
-    static constexpr int kPageSide = 2048;
+    /// A page is made in the middle of play, and a larger one takes several frames to clear in software.
+    static constexpr int kPageSide = 1024;
     static constexpr Vec2 kWhiteSpot{2.f / kPageSide};
 
     struct GlyphRegion {

@@ -11,6 +11,25 @@ int drawCalls = 0;
 /// Uploads go through a unit that no shader reads, so that they never disturb what is bound for drawing.
 constexpr int kUploadUnit = 15;
 
+/// Leaves the next mipmap at the start of `pixels`, and gives its size.
+glm::ivec2 HalveInPlace(std::span<Pixel> pixels, glm::ivec2 size) {
+    const glm::ivec2 half = glm::max(size / 2, 1);
+    const int right = size.x > 1 ? 1 : 0, above = size.y > 1 ? size.x : 0;
+    for (int y = 0; y < half.y; ++y) {
+        const Pixel* row = &pixels[y * size.y / half.y * size.x];
+        for (int x = 0; x < half.x; ++x) {
+            const Pixel* from = row + x * size.x / half.x;
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                const int sum =
+                    from[0].*channel + from[right].*channel + from[above].*channel + from[above + right].*channel;
+                return static_cast<std::uint8_t>((sum + 2) / 4);
+            };
+            pixels[y * half.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 } // namespace
 
 unsigned Generation() {
@@ -77,9 +96,14 @@ void Image::Upload(const PixelRect& block, std::span<const Pixel> pixels) {
                     pixels.data());
 }
 
-void Image::MakeMipmaps() {
+// Not glGenerateMipmap, for which a software rasteriser first compiles shaders, for several frames.
+void Image::MakeMipmaps(std::vector<Pixel> pixels) {
     Bind(kUploadUnit, repeats);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glm::ivec2 size{width, height};
+    for (int level = 1; size != glm::ivec2(1); ++level) {
+        size = HalveInPlace(pixels, size);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

@@ -45,7 +45,8 @@ public:
     Image(int width, int height, std::span<const Pixel> pixels = {});
 
     void Upload(const PixelRect& block, std::span<const Pixel> pixels);
-    void MakeMipmaps();
+    /// From the pixels that the image was made with.
+    void MakeMipmaps(std::vector<Pixel> pixels);
     void Bind(int unit, bool repeat = false);
     bool Exists() const { return name.Exists(); }
     GLuint Id() { return name.Get(); }

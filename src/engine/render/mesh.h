@@ -38,6 +38,13 @@ public:
     /// How far the flat faces stray from the true surface; decides when a coarser copy will do.
     float error = 0;
 
+    Mesh() = default;
+    Mesh(const Mesh&) = default;
+    Mesh& operator=(const Mesh&) = default;
+    // Spelt out, or a growing list of meshes copies every one of them.
+    Mesh(Mesh&&) noexcept = default;
+    Mesh& operator=(Mesh&&) noexcept = default;
+
     static std::shared_ptr<Mesh> Load(const AssetFile& file);
     /// Throws if the bytes are not a whole, consistent mesh.
     static Mesh Decode(std::string_view bytes);
