@@ -13,8 +13,9 @@ public:
     Ref<Text> tip, daoJiShiText;
     Ref<Object> daoJiShiObj; ///< the countdown
     Ref<SoundSource> failAudio;
-    int clickIndex = -1; ///< cards turned in this try; -1 while memorising
-    int fnishCount = 0;  ///< pairs found
+    std::vector<Asset<SoundClip>> flipClips; ///< a card snapping over, in a few variants
+    int clickIndex = -1;                     ///< cards turned in this try; -1 while memorising
+    int fnishCount = 0;                      ///< pairs found
     bool canClick = false;
 
     void OnCreate() override {
@@ -25,6 +26,7 @@ public:
     void ClickCrad(Ref<Object> clickObj) {
         if (!canClick || clickObj->Find("val")->LocalScale().x != 0) return;
         canClick = false;
+        MyAudios::Instance()->PlaySound(RandomItem(flipClips));
         PlayCardAni(true, clickObj, [this, clickObj] {
             if (++clickIndex == 1) {
                 click_1_obj = clickObj;
@@ -40,7 +42,8 @@ public:
 private:
     static constexpr int kMemoriseSeconds = 8, kPairs = 8;
     static constexpr float kTurnSeconds = 0.25f, kPairSeconds = 0.5f, kMissSeconds = 0.2f, kQuietSeconds = 1.5f;
-    static constexpr float kRedealSeconds = 1, kTickVolume = 0.4f;
+    static constexpr float kRedealSeconds = 1, kTickVolume = 0.4f, kCloseVolume = 0.6f;
+    static constexpr Vec3 kLift{0.07f, 0.07f, 0}, kCheer{0.16f, 0.16f, 0};
 
     /// Deals.
     void XiPai() {
@@ -54,6 +57,7 @@ private:
             const auto card = cards->Child(i);
             card->SetLocalPosition(allPos[i]);
             card->SetActive(true);
+            card->SetLocalScale(kOne);
             card->Find("bg")->SetLocalScale({0, 1, 1});
             card->Find("val")->SetLocalScale(kOne);
         }
@@ -68,6 +72,7 @@ private:
             co_await Seconds(1);
         }
         daoJiShiObj->SetActive(false);
+        MyAudios::Instance()->PlaySound(RandomItem(flipClips));
         for (const auto& card : cards->Children()) {
             PlayCardAni(false, card, [this] {
                 BeginTry();
@@ -77,6 +82,8 @@ private:
     }
 
     void PlayCardAni(bool isOpen, Ref<Object> cardObj, std::function<void()> onFinish = [] {}) {
+        // The card rises a little as it turns.
+        allTweens.Add(Tween::PunchScale(cardObj, kLift, kTurnSeconds * 2, 1, 0));
         allTweens.Add(Tween::Scale(cardObj->Find("val"), Vec3(isOpen ? 1 : 0, 1, 1), kTurnSeconds));
         Tween::Scale(cardObj->Find("bg"), Vec3(isOpen ? 0 : 1, 1, 1), kTurnSeconds)
             .OnComplete(allTweens, std::move(onFinish));
@@ -89,6 +96,7 @@ private:
 
     void TakePair(Ref<Object> second) {
         MyAudios::Instance()->PlayPaiShouSussSoundShort();
+        for (const auto& card : {click_1_obj, second}) allTweens.Add(Tween::PunchScale(card, kCheer, kPairSeconds, 8));
         const auto remove = [this, second] {
             click_1_obj->SetActive(false);
             second->SetActive(false);
@@ -105,6 +113,7 @@ private:
             MyTool::DelayToDo([this] { canPlayFail = true; }, kQuietSeconds, allTweens);
         }
         const auto close = [this, second] {
+            MyAudios::Instance()->PlaySound(RandomItem(flipClips), false, kCloseVolume);
             PlayCardAni(false, click_1_obj);
             PlayCardAni(false, second, [this] { BeginTry(); });
         };
@@ -117,7 +126,7 @@ private:
     TweenList allTweens;
 };
 
-REGISTER_COMPONENT(enterGame_fanPai, cards, tip, daoJiShiText, daoJiShiObj, failAudio, clickIndex, fnishCount, canClick,
-                   ClickCrad);
+REGISTER_COMPONENT(enterGame_fanPai, cards, tip, daoJiShiText, daoJiShiObj, failAudio, flipClips, clickIndex,
+                   fnishCount, canClick, ClickCrad);
 
 } // namespace dawdle
