@@ -43,7 +43,7 @@ private:
     static constexpr int kMemoriseSeconds = 8, kPairs = 8;
     static constexpr float kTurnSeconds = 0.25f, kPairSeconds = 0.5f, kMissSeconds = 0.2f, kQuietSeconds = 1.5f;
     static constexpr float kRedealSeconds = 1, kTickVolume = 0.4f, kCloseVolume = 0.6f;
-    static constexpr Vec3 kLift{0.07f, 0.07f, 0}, kCheer{0.16f, 0.16f, 0};
+    static constexpr float kLift = 1.07f, kCheer = 1.15f;
 
     /// Deals.
     void XiPai() {
@@ -83,10 +83,17 @@ private:
 
     void PlayCardAni(bool isOpen, Ref<Object> cardObj, std::function<void()> onFinish = [] {}) {
         // The card rises a little as it turns.
-        allTweens.Add(Tween::PunchScale(cardObj, kLift, kTurnSeconds * 2, 1, 0));
+        allTweens.Add(Swell(cardObj, kLift, kTurnSeconds * 2, Ease::InOutQuad));
         allTweens.Add(Tween::Scale(cardObj->Find("val"), Vec3(isOpen ? 1 : 0, 1, 1), kTurnSeconds));
         Tween::Scale(cardObj->Find("bg"), Vec3(isOpen ? 0 : 1, 1, 1), kTurnSeconds)
             .OnComplete(allTweens, std::move(onFinish));
+    }
+
+    /// Grows a card to `peak` and brings it back to its own size, however it was scaled before.
+    static Tween Swell(Ref<Object> card, float peak, float seconds, Ease settle) {
+        return Tween::Sequence(card)
+            .Append(Tween::Scale(card, peak, seconds * 0.4f))
+            .Append(Tween::Scale(card, 1, seconds * 0.6f).Easing(settle));
     }
 
     void BeginTry() {
@@ -96,7 +103,7 @@ private:
 
     void TakePair(Ref<Object> second) {
         MyAudios::Instance()->PlayPaiShouSussSoundShort();
-        for (const auto& card : {click_1_obj, second}) allTweens.Add(Tween::PunchScale(card, kCheer, kPairSeconds, 8));
+        for (const auto& card : {click_1_obj, second}) allTweens.Add(Swell(card, kCheer, kPairSeconds, Ease::OutBack));
         const auto remove = [this, second] {
             click_1_obj->SetActive(false);
             second->SetActive(false);
