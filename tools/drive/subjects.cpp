@@ -37,10 +37,32 @@ Value Count(const std::string& what) {
     return std::ranges::count_if(AllObjects(), [&](const auto& object) { return bool(object->Get(what)); });
 }
 
+/// Whether a text holds a character of the Chinese scripts or their full-width signs.
+bool HasChinese(std::string_view words) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(words[i]);
+        if (lead < 0xE0 || lead >= 0xF0 || i + 2 >= words.size()) continue;
+        const unsigned code = (lead & 0x0Fu) << 12 | (static_cast<unsigned char>(words[i + 1]) & 0x3Fu) << 6 |
+                              (static_cast<unsigned char>(words[i + 2]) & 0x3Fu);
+        if ((code >= 0x2E80 && code < 0xA000) || (code >= 0xFF00 && code < 0xFFF0)) return true;
+    }
+    return false;
+}
+
+/// How many shown texts under the objects hold Chinese.
+Value ChineseTexts(const std::string& what) {
+    int total = 0;
+    for (const auto& root : MatchObjects(what.substr(what.starts_with('@') ? 1 : 0), Inactive::Skip)) {
+        for (const auto& text : root->GetAllInChildren<Text>()) total += HasChinese(text->Shown());
+    }
+    return total;
+}
+
 const Subject kSubjects[] = {
     {"stored", Stored},
     {"sounds", SoundsPlayed},
     {"count", Count},
+    {"chinese", ChineseTexts},
     {"playing", [](auto&) { return SoundOutput::PlayingCount(); }},
     {"vibrations", [](auto&) { return DeviceCalls::Count("vibration"); }},
     {"calls", [](auto& which) { return DeviceCalls::Count(Split(which, ',')[0], Split(which + ",", ',')[1]); }},

@@ -27,6 +27,12 @@ inline constexpr WeekTexts CHALLENGE_DESC{
     "Pop 100 Yellow Bubbles!",
     "Win 5 levels\nin your first attempt.",
 };
+/// The same in Chinese.
+inline constexpr WeekTexts CHALLENGE_TITLE_ZH{"绿叶", "红心", "三星", "蓝云", "五十步", "黄花瓣", "一次过关"};
+inline constexpr WeekTexts CHALLENGE_DESC_ZH{
+    "消除 100 个绿色泡泡！", "消除 100 个红色泡泡！", "以三星通过 5 关！",     "消除 100 个蓝色泡泡！",
+    "累计剩余 50 步！",      "消除 100 个黄色泡泡！", "一次就通过 5 个关卡。",
+};
 inline constexpr std::array CHALLENGE_TARGET{100, 100, 5, 100, 50, 100, 5};
 inline constexpr std::array CHALLENGE_REWARD{30, 30, 30, 30, 30, 30, 30}; ///< coins
 inline constexpr WeekTexts CHALLENGE_ICON_SPRITE{"btn_bbl_green",   "btn_bbl_red",    "btn_stars", "btn_bbl_blue",

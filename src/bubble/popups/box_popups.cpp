@@ -5,6 +5,7 @@
 #include "bubble/popups/popup_frame.h"
 #include "bubble/screens/level_info.h"
 #include "engine/animation/animator.h"
+#include "engine/core/language.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/sound_helper.h"
 #include "platform/services/wallet/wallet.h"
@@ -86,7 +87,8 @@ public:
     void OnEnterPopup(const std::any&) override {
         Enter(Banner::Other);
         const int boxes = LevelInfo::GetClearLevelCount() / Common::REPEAT_REWARD_LEVEL;
-        levelText->SetText(fmt::format("{}关", (boxes + 1) * Common::REPEAT_REWARD_LEVEL));
+        levelText->SetText(
+            fmt::format(fmt::runtime(InLanguage("Level {}", "{}关")), (boxes + 1) * Common::REPEAT_REWARD_LEVEL));
         Log::Info("进入礼盒界面");
     }
     void OnEscape() override { Close(); }

@@ -8,6 +8,7 @@
 #include "bubble/screens/director.h"
 #include "bubble/screens/level_info.h"
 #include "bubble/screens/openers.h"
+#include "engine/core/language.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/sound_helper.h"
 #include "platform/services/wallet/wallet.h"
@@ -60,7 +61,7 @@ void ClearPopupHandler::OnEnterPopup(const std::any& param) {
     RestBox();
     challengeSeq.Kill();
     run = std::any_cast<ClearPopupParam>(param);
-    levelNumber->SetText(fmt::format("关卡 {}", run.level->levelNumber + 1));
+    levelNumber->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), run.level->levelNumber + 1));
     score->SetText(BubbleScore::Format(run.scoreInfo.score));
     ShowCoins();
 
@@ -223,7 +224,7 @@ void ClearPopupHandler::SetLevelClearBox() {
     starBoxOpen->SetActive(isReady);
     if (!isReady) {
         aniStarBox->StopAnimation();
-        starText->SetText(fmt::format("关卡 {}", kBoxLevels * (earned + 1)));
+        starText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), kBoxLevels * (earned + 1)));
         return RestBox();
     }
     if (run.isFirstClear && clearLevelCount == kBoxLevels && !guideShown) isShowStarBoxOpenTutorial = true;

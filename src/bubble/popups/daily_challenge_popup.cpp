@@ -7,6 +7,7 @@
 #include "bubble/screens/level_info.h"
 #include "bubble/screens/level_scene.h"
 #include "bubble/screens/openers.h"
+#include "engine/core/language.h"
 #include "engine/core/registry.h"
 #include "engine/device/settings.h"
 #include "platform/services/wallet/wallet.h"
@@ -80,9 +81,9 @@ private:
     void Init() {
         const int day = Director::Weekday();
         top->SetActive(false);
-        title->SetText(std::string(Common::CHALENGE_TITLE[day]));
+        title->SetText(InLanguage(Common::CHALENGE_TITLE[day], Common::CHALLENGE_TITLE_ZH[day]));
         missionImg->SetSpriteName(Common::CHALLENGE_SPRITE[day]);
-        missionDesc->SetText(std::string(Common::CHALLENGE_DESC[day]));
+        missionDesc->SetText(InLanguage(Common::CHALLENGE_DESC[day], Common::CHALLENGE_DESC_ZH[day]));
         rewardCoin->SetText(fmt::format("+{}", Common::CHALLENGE_REWARD[day]));
         coinCount->SetText(BubbleScore::Format(Wallet::GetItemCount("coin")));
         progressIcon->SetSpriteName(Common::CHALLENGE_PROGRESS_ICON_SPRITE[day]);

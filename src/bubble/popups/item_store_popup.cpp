@@ -1,5 +1,6 @@
 #include "bubble/popups/popup_frame.h"
 #include "bubble/screens/openers.h"
+#include "engine/core/language.h"
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/wallet/wallet.h"
 
@@ -9,16 +10,21 @@ namespace {
 /// A booster on sale.
 struct BoosterOffer {
     BubbleItems item;
-    const char *walletItem, *name, *description;
+    const char* walletItem;
+    const char *name, *nameEn, *description, *descriptionEn;
     int price;
     const char* icon;
 };
 
 constexpr BoosterOffer kOffers[]{
-    {BubbleItems::Rainbow, "rainbow", "彩虹泡泡", "可以匹配\n所有颜色的泡泡!", 200, "img_rainbow"},
-    {BubbleItems::Bomb, "bomb", "炸弹", "移除范围为2\n所有东西!", 300, "img_bomb"},
-    {BubbleItems::Lightning, "lightning", "闪电泡泡", "移除一整行\n所有东西!", 300, "img_lightning"},
-    {BubbleItems::Rocket, "rocket", "火箭", "撞掉直线上\n所有东西!", 400, "img_rocket"},
+    {BubbleItems::Rainbow, "rainbow", "彩虹泡泡", "Rainbow bubble", "可以匹配\n所有颜色的泡泡!", "Matches any colour!",
+     200, "img_rainbow"},
+    {BubbleItems::Bomb, "bomb", "炸弹", "Bomb", "移除范围为2\n所有东西!", "Clears all\nwithin two cells!", 300,
+     "img_bomb"},
+    {BubbleItems::Lightning, "lightning", "闪电泡泡", "Lightning bubble", "移除一整行\n所有东西!",
+     "Clears a whole row!", 300, "img_lightning"},
+    {BubbleItems::Rocket, "rocket", "火箭", "Rocket", "撞掉直线上\n所有东西!", "Clears all\nin its path!", 400,
+     "img_rocket"},
 };
 
 /// Sells three of one booster, and answers whether they were bought.
@@ -36,8 +42,8 @@ public:
         FollowWallet();
         const auto offer = std::ranges::find(kOffers, std::any_cast<BubbleItems>(param), &BoosterOffer::item);
         if (offer == std::end(kOffers)) return;
-        itemName->SetText(offer->name);
-        text->SetText(offer->description);
+        itemName->SetText(InLanguage(offer->nameEn, offer->name));
+        text->SetText(InLanguage(offer->descriptionEn, offer->description));
         icon->SetSpriteName(offer->icon);
         itemPrice = offer->price;
         storeItemName = offer->walletItem;

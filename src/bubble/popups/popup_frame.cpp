@@ -6,6 +6,7 @@
 #include "bubble/data/data_container.h"
 #include "bubble/popups/reward_video_ad.h"
 #include "bubble/screens/director.h"
+#include "engine/core/language.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/tween/tween.h"
@@ -146,8 +147,9 @@ void PopupParts::SetFontSize(Text& label, float size) {
 
 void PopupParts::ShowGoal(Text& label, const Data::Level& level, Vec3 sizes) {
     constexpr std::array kGoals{"拯救大黄鸭", "拯救小鸭子", "消除所有泡泡"};
+    constexpr std::array kGoalsEn{"Free Mother Duck", "Rescue the ducklings", "Pop all the bubbles"};
     const int goal = level.isSpinner ? 0 : level.rubberDuckCount > 0 ? 1 : 2;
-    label.SetText(kGoals[goal]);
+    label.SetText(InLanguage(kGoalsEn[goal], kGoals[goal]));
     SetFontSize(label, sizes[goal]);
 }
 

@@ -3,6 +3,7 @@
 #include "bubble/screens/director.h"
 #include "bubble/screens/level_info.h"
 #include "bubble/screens/openers.h"
+#include "engine/core/language.h"
 
 namespace dawdle {
 namespace {
@@ -20,7 +21,7 @@ public:
         Enter(Banner::Other);
         const auto level = std::any_cast<LevelPtr>(param);
         isClickable = false;
-        levelNumber->SetText(fmt::format("Level {}", level->levelNumber + 1));
+        levelNumber->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), level->levelNumber + 1));
         PopupParts::ShowGoal(*mission, *level, kGoalSizes);
         for (int i = 0; const auto& star : stars) star->SetActive(i++ < level->record().starCount);
         cantChallengeNoti->SetActive(Director::IsDailyChallengeTime() && !Director::GetDailyChallengeReward() &&

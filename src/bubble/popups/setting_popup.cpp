@@ -2,6 +2,7 @@
 #include "bubble/popups/popup_frame.h"
 #include "bubble/popups/reminders.h"
 #include "bubble/screens/director.h"
+#include "engine/core/language.h"
 #include "engine/core/registry.h"
 #include "platform/runtime/platform.h"
 #include "platform/runtime/sound_helper.h"
@@ -30,7 +31,7 @@ public:
         home->SetActive(pause); // or it would fly by as the panel grows
         pauseContents->SetActive(pause);
         settingContents->SetActive(!pause);
-        title->SetText(pause ? "Pause" : "Settings");
+        title->SetText(pause ? InLanguage("Pause", "暂停") : InLanguage("Settings", "设置"));
         SetBtn();
         privacypolicy->SetActive(Quillora::Platform::IsEU());
     }

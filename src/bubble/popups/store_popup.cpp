@@ -1,5 +1,6 @@
 #include "bubble/data/bubble_score.h"
 #include "bubble/popups/popup_frame.h"
+#include "engine/core/language.h"
 #include "engine/core/registry.h"
 #include "engine/sprites/sprite_scroll_area.h"
 #include "platform/services/wallet/wallet.h"
@@ -87,7 +88,7 @@ private:
         lessOnly->SetActive(!full);
         if (full) {
             scroll->contentLength = rows * storeItemY - 3;
-            btnShowText->SetText("Show less");
+            btnShowText->SetText(InLanguage("Show less", "收起"));
         } else {
             std::tie(btnShowText->text, btnShowText->zh) = moreLabel;
         }

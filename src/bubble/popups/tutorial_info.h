@@ -26,6 +26,8 @@ struct Tutorial {
     bool isMask = false;       ///< spotlights on the targets
     int maskSize = 1;
     bool isShowBg = false; ///< dims the screen beneath
+    std::string messageEn; ///< the message in English
+    std::string titleZh;   ///< the title in Chinese
 };
 
 const std::vector<Tutorial>& tutorialsA();

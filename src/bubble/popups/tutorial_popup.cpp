@@ -3,6 +3,7 @@
 #include "bubble/popups/tutorial_info.h"
 #include "bubble/screens/openers.h"
 #include "bubble/screens/screen_params.h"
+#include "engine/core/language.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/tween/tween.h"
 #include "ui/scene/scene.h"
@@ -94,7 +95,7 @@ void TutorialPopupHandler::Close2() {
 }
 
 void TutorialPopupHandler::ShowSpeechBox() const {
-    smallMessage->SetText(tutorial->message);
+    smallMessage->SetText(InLanguage(tutorial->messageEn, tutorial->message));
     Log::Info("tutorial.message;  :{}", tutorial->message);
     smallBtnBoxCollider->center = Vec3(0);
     smallBtnBoxCollider->size = {30, 30, 1};
@@ -105,10 +106,11 @@ void TutorialPopupHandler::ShowSpeechBox() const {
 }
 
 void TutorialPopupHandler::ShowCard() const {
-    fullTitle->SetText(tutorial->title);
-    fullMessage->SetText(tutorial->message);
+    fullTitle->SetText(InLanguage(tutorial->title, tutorial->titleZh));
+    const std::string message = InLanguage(tutorial->messageEn, tutorial->message);
+    fullMessage->SetText(message);
     fullSprite->SetSpriteName(tutorial->spriteName);
-    const bool isTall = std::ranges::count(tutorial->message, '\n') >= 2;
+    const bool isTall = std::ranges::count(message, '\n') >= 2;
     const bool isWide = tutorial->num == 231 || tutorial->num == 251 || tutorial->num == 271;
     PopupParts::SetFontSize(*fullMessage, isTall || isWide ? 6 : 6.7f);
     fullMessage->object->SetLocalPosition({0, isTall ? -2.01f : -1.92f, 0});

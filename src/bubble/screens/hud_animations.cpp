@@ -1,5 +1,6 @@
 // The parts of the play screen that only the controller or the content drives.
 #include "bubble/play/hud.h"
+#include "engine/core/language.h"
 #include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
 #include "engine/tween/tween.h"
@@ -49,7 +50,7 @@ private:
     void ShowCombo(int popCombo) {
         const Ref<Object> label = comboText->object;
         comboRise.Kill();
-        comboText->SetText(fmt::format("Combo\n x{}", popCombo));
+        comboText->SetText(fmt::format(fmt::runtime(InLanguage("Combo\n x{}", "连击\n x{}")), popCombo));
         label->SetLocalPosition({0, 0, 3});
         label->SetActive(true);
         comboRise = Tween::Sequence(this)

@@ -1,5 +1,6 @@
 #include "bubble/screens/director.h"
 #include "engine/content/scenes.h"
+#include "engine/core/language.h"
 #include "engine/render/text.h"
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/consent/consent.h"
@@ -28,7 +29,9 @@ public:
     }
 
 private:
-    static std::string LoadingText(int i) { return i <= 0 ? "加载中" : "加载中..."; }
+    static std::string LoadingText(int i) {
+        return i <= 0 ? InLanguage("Loading", "加载中") : InLanguage("Loading...", "加载中...");
+    }
 
     void SetProgress(float progressValue) {
         progress->Percent = progressValue;

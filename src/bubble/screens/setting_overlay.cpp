@@ -8,6 +8,7 @@
 #include "bubble/screens/director.h"
 #include "bubble/screens/level_info.h"
 #include "bubble/screens/level_scene.h"
+#include "engine/core/language.h"
 #include "engine/core/registry.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/sound_helper.h"
@@ -110,7 +111,9 @@ void SettingOverlayHandler::SetLevelClearBox() {
     levelClearBox->SetActive(anyLeft);
     levelClearBoxOpen->SetActive(ready);
     shakeSeq.Set(ready);
-    levelClearBoxText->SetText(ready ? "" : fmt::format("关卡 {}", Common::REPEAT_REWARD_LEVEL * (EarnedBoxes() + 1)));
+    levelClearBoxText->SetText(ready ? ""
+                                     : fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")),
+                                                   Common::REPEAT_REWARD_LEVEL * (EarnedBoxes() + 1)));
 }
 
 void SettingOverlayHandler::SetLuckySpin() {
@@ -122,7 +125,7 @@ void SettingOverlayHandler::SetLuckySpin() {
     luckySpinLockSprite->SetActive(locked);
     luckySpin->SetEnabled(!locked);
     if (locked) {
-        luckySpinText->SetText(fmt::format("关卡.{}", kSpinLevel));
+        luckySpinText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡.{}")), kSpinLevel));
     } else if (object->ActiveInHierarchy()) {
         spinTimer = StartRoutine(CoStartTimer());
     }
@@ -152,7 +155,8 @@ void SettingOverlayHandler::SetDailyChallengeIcon() {
     challengeSeq.Set(running && met);
     challengeProgress->object->SetActive(running && !met);
     challengeProgress->Percent = 100.f * reach / target;
-    challengeText->SetText(locked ? fmt::format("关卡.{}", kChallengeLevel) : fmt::format("{}/{}", reach, target));
+    challengeText->SetText(locked ? fmt::format(fmt::runtime(InLanguage("Level {}", "关卡.{}")), kChallengeLevel)
+                                  : fmt::format("{}/{}", reach, target));
     challengeTimerbar->SetActive(running);
     challengeTimerbar->SetLocalPosition({0, met ? -1.7f : -1.5f, -3});
     challengeTimer.Stop();

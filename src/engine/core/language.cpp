@@ -15,4 +15,8 @@ void SetInterfaceLanguage(ContentLanguage language) {
     shown = language;
 }
 
+std::string InLanguage(std::string_view english, std::string_view chinese) {
+    return std::string(shown == ContentLanguage::Chinese ? chinese : english);
+}
+
 } // namespace dawdle
