@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "bubble/play/puzzle_ctrl.h"
 #include "bubble/popups/popup_frame.h"
 #include "bubble/popups/tutorial_info.h"
@@ -15,6 +18,27 @@ using TutorialInfo::ArrowDirection;
 
 constexpr const char* kFingerTween = "StartFingerAnimation";
 constexpr float kPointerZ = -10;
+// The speech box reaches this far above and below its middle, with the duck on top and the tick button beneath,
+// and stays under the top bar.
+constexpr float kBoxAbove = 3, kBoxBelow = 1.9f, kTopBarBottom = 7.2f;
+constexpr float kSpotRadius = 0.42f, kSpotGap = 0.15f; ///< of a hole of scale 1
+
+/// Where the speech box goes: at its row's height unless it would cover a spotlight, else just below the
+/// spotlights or, with no room left there, just above them.
+float SpeechBoxY(float wanted, const std::vector<Vec2>& spots, float spotRadius, float halfHeight) {
+    const auto covers = [&](float y) {
+        return std::ranges::any_of(spots, [&](Vec2 spot) {
+            return spot.y - spotRadius < y + kBoxAbove && spot.y + spotRadius > y - kBoxBelow;
+        });
+    };
+    wanted = std::min(wanted, kTopBarBottom - kBoxAbove);
+    if (!covers(wanted)) return wanted;
+    const auto [lowest, highest] = std::ranges::minmax(spots | std::views::transform(&Vec2::y));
+    const float below = lowest - spotRadius - kSpotGap - kBoxAbove;
+    if (below - kBoxBelow >= -halfHeight) return below;
+    const float above = highest + spotRadius + kSpotGap + kBoxBelow;
+    return above + kBoxAbove <= kTopBarBottom ? above : wanted;
+}
 
 void HideAimGuide() {
     if (Coordinate::PC) Coordinate::PC->DirectionActive(false);
@@ -44,7 +68,7 @@ public:
     void Close2();
 
 private:
-    void ShowSpeechBox() const;
+    void ShowSpeechBox(const std::vector<Vec2>& spots, float halfHeight) const;
     void ShowCard() const;
     void ShowSpotlights(const std::vector<Vec2>& spots) const;
     void StartArrow() const;
@@ -66,14 +90,17 @@ void TutorialPopupHandler::OnEnterPopup(const std::any& param) {
     StopPointers();
     HideAimGuide();
 
-    const bool isCard = tutorial->popupType == "full";
-    full->SetActive(isCard);
-    small->SetActive(!isCard);
-    isCard ? ShowCard() : ShowSpeechBox();
-
     std::vector<Vec2> spots;
     for (const Ref<Object>& target : targets) {
         if (target) spots.emplace_back(sceneCamera->object->ToLocal(target->Position()));
+    }
+    const bool isCard = tutorial->popupType == "full";
+    full->SetActive(isCard);
+    small->SetActive(!isCard);
+    if (isCard) {
+        ShowCard();
+    } else {
+        ShowSpeechBox(tutorial->isMask ? spots : std::vector<Vec2>{}, sceneCamera->HalfView(0).y);
     }
     if (!spots.empty()) tutorialPosition = spots.front();
     ShowSpotlights(spots);
@@ -94,12 +121,12 @@ void TutorialPopupHandler::Close2() {
     Close();
 }
 
-void TutorialPopupHandler::ShowSpeechBox() const {
+void TutorialPopupHandler::ShowSpeechBox(const std::vector<Vec2>& spots, float halfHeight) const {
     smallMessage->SetText(InLanguage(tutorial->messageEn, tutorial->message));
     Log::Info("tutorial.message;  :{}", tutorial->message);
     smallBtnBoxCollider->center = Vec3(0);
     smallBtnBoxCollider->size = {30, 30, 1};
-    smallBg->SetLocalPosition({0, tutorial->posY, -1});
+    smallBg->SetLocalPosition({0, SpeechBoxY(tutorial->posY, spots, kSpotRadius * tutorial->maskSize, halfHeight), -1});
     const bool waitsForClick = tutorial->isShowBg || tutorial->arrowType == "guide2";
     smallBtnDown->SetActive(!waitsForClick);
     smallBtnClick->SetActive(waitsForClick);
