@@ -30,7 +30,8 @@ public:
     Ref<Object> zhaDanAni;                         ///< the explosion, which plays when it is activated
     Ref<Text> douZiNumText;
     Asset<SoundClip> jieJinDouClip, baoZhaClip;
-    int douZiNum = 0; ///< beans caught since the last bomb
+    std::vector<Asset<SoundClip>> jieJinDouVariants; ///< other takes of the bean's clip, played in turn with it
+    int douZiNum = 0;                                ///< beans caught since the last bomb
     bool canFalling = false, canMove = true;
 
     void OnStart() override {
@@ -61,7 +62,8 @@ public:
             HuiShuo(go);
         });
         const auto score = [this] {
-            MyAudios::Instance()->PlaySound(jieJinDouClip);
+            const size_t take = static_cast<size_t>(douZiNum) % (jieJinDouVariants.size() + 1);
+            MyAudios::Instance()->PlaySound(take == 0 ? jieJinDouClip : jieJinDouVariants[take - 1]);
             ShowCount(douZiNum + 1);
         };
         MyTool::DelayToDo(score, kSlideSeconds / 2, allTweens);
@@ -196,7 +198,7 @@ public:
 REGISTER_COMPONENT(BombBlast);
 REGISTER_COMPONENT(enterGame_jieJinDou, pool, pefab_douZi, pefab_zhaDan, fallThingsPar, upPos, downPos, leftPos,
                    rightPos, penOut_Contails, penOut_DownPos, zhaDanAni, douZiNumText, jieJinDouClip, baoZhaClip,
-                   douZiNum, canFalling, canMove);
+                   jieJinDouVariants, douZiNum, canFalling, canMove);
 REGISTER_COMPONENT(jieJinDou_drag, enterGame_JieJinDou_1, pen_out, pen_in);
 REGISTER_COMPONENT(jieJinDou_PenOutCollider, enterGame_JieJinDou_1);
 REGISTER_COMPONENT(jieJinDou_fallThings);
