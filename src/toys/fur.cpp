@@ -12,27 +12,51 @@ namespace dawdle {
 /// A tuft that is lighter or darker by the way it lies, which is what makes a stroke through fur show.
 class FurTuft : public Sprite {
 public:
-    Vec2 sheen{0, 1};     ///< lying this way it is lightest
-    float darkest = 0.6f; ///< and lying the opposite way, this light
-    float bleach = 0;     ///< how far the light pales it
-    float unruly = 12;    ///< degrees by which it may stray from its neighbours
-    float scatter = 0.1f; ///< and how far from its place
+    Vec2 sheen{0, 1};      ///< lying this way it is lightest
+    float darkest = 0.6f;  ///< and lying the opposite way, this light
+    float bleach = 0;      ///< how far the light pales it
+    float unruly = 12;     ///< degrees by which it may stray from its neighbours
+    float scatter = 0.1f;  ///< and how far from its place
+    Vec2 middle{0};        ///< the middle of the surface it grows on
+    Vec2 reach{0};         ///< and its half size; if given, the surface is lit as a soft cushion
+    float rounding = 0.3f; ///< how much paler the upper left is than the lower right and the edges
+    Color edging;          ///< a band of pile in this colour, mixed in by its alpha
+    Vec2 edgingAt{0};      ///< the band's distance in from the edges, and its width
 
     void Draw(DrawList& list) override {
         constexpr float kMottling = 0.1f;
         const Vec2 root = object->Position();
+        const Color base = InBand(root) ? Lerp(color, edging.WithAlpha(1), edging.a) : color;
         const Vec2 spot = glm::round(root * 16.f);
         const auto chance = [&](float salt) { return Irregularity(spot * 0.1f + salt) * 2 - 1; };
         const Vec2 lie = Rotated(Normalized(Vec2(object->Up())), chance(0) * unruly);
         // Even a small turn from the sheen shows, so that no stroke is lost.
         const float light = Lerp(1.f, darkest, std::sqrt(Angle(Vec2(object->Up()), sheen) / 180)) *
-                            (1 - kMottling * std::abs(chance(1)));
+                            (1 - kMottling * std::abs(chance(1))) * Cushion(root);
         const Vec3 place(root + Vec2(chance(2), chance(3)) * scatter, object->Position().z);
         const Vec3 mirror(Sign(chance(4)), 1, 1);
         // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
-        const Color shade = Lerp(color * color * light, Lerp(color, kWhite, bleach), light * light).WithAlpha(1);
+        const Color shade = Lerp(base * base * light, Lerp(base, kWhite, bleach), light * light).WithAlpha(1);
         list.Rectangle(ComposeMatrix(place, FromEuler(0, 0, Heading(lie) - 90), mirror), LocalRect(),
                        {image.get(), shade});
+    }
+
+private:
+    /// The light on a soft, domed surface: fullest at the upper left, falling off where it curves away at the rim.
+    float Cushion(Vec2 root) const {
+        constexpr float kRimStart = 0.72f;
+        if (reach.x <= 0 || reach.y <= 0) return 1;
+        const Vec2 spot = glm::clamp((root - middle) / reach, Vec2(-1), Vec2(1));
+        const float rim = SmoothStep(0, 1, InverseLerp(kRimStart, 1, std::max(std::abs(spot.x), std::abs(spot.y))));
+        const float toLight = (spot.y - spot.x) * 0.25f + 0.5f;
+        return Lerp(1 - rounding, 1.f, toLight) * (1 - rounding * rim);
+    }
+
+    bool InBand(Vec2 root) const {
+        if (edgingAt.y <= 0 || reach.x <= 0) return false;
+        const Vec2 fromEdge = reach - glm::abs(root - middle);
+        const float inset = std::min(fromEdge.x, fromEdge.y);
+        return inset >= edgingAt.x && inset < edgingAt.x + edgingAt.y;
     }
 };
 
@@ -121,7 +145,7 @@ public:
     }
 };
 
-REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter);
+REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, edging, edgingAt);
 REGISTER_DERIVED(ControllerPeliNuovo, StrokedFabric, direzioneIniziale, suonoSequin, canPlaySound, toutail);
 REGISTER_COMPONENT(Pelo, mesh, tocco, spriteRend, CambiaColore);
 REGISTER_COMPONENT(ControllerPeli, telecamera, offset, altoSx, bassoDx, container, petaloTemplate, tocco, colore);
