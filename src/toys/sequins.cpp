@@ -20,12 +20,13 @@ constexpr float kGlintEasing = 3, kGlintAlpha = 0.1f, kGlintTravel = 10, kGlintD
 /// A disc with two faces. Each sits a little askew, so that it catches the light differently from its neighbours.
 class SequinDisc : public Sprite {
 public:
-    Asset<Picture> shine;    ///< laid over either face, untinted
+    Asset<Picture> shine;    ///< the flash of the light on a disc tilted just so, untinted
+    Asset<Picture> gleam;    ///< the light on the foil, untinted, as strong as the disc faces it
     std::vector<Color> back; ///< the other face's colours, in bands across the fabric
     float bandWidth = 2;
 
     void Draw(DrawList& list) override {
-        constexpr float kDullest = 0.82f, kSlant = 0.6f, kShimmerRate = 1.3f;
+        constexpr float kDullest = 0.82f, kSlant = 0.6f, kShimmerRate = 1.1f, kBandRate = 1.2f, kGleam = 0.55f;
         const Vec2 spot = object->Parent()->Position();
         const float askew = Irregularity(spot);
         const float along = spot.y + spot.x * kSlant;
@@ -37,8 +38,11 @@ public:
         const Mat4 matrix = glm::scale(object->WorldMatrix(), {1, flipped ? -1 : 1, 1});
         const float light = (askew + fold) * 0.65f;
         list.Rectangle(matrix, LocalRect(), {image.get(), Lerp(face * face * kDullest, face, light).WithAlpha(1)});
-        const float flash = std::pow(0.5f + 0.5f * std::sin(askew * 60 + Time::RealNow() * kShimmerRate), 8.f) * fold;
-        if (flash > 0.05f) list.Rectangle(matrix, LocalRect(), {shine.get(), kWhite.WithAlpha(flash)});
+        if (gleam) list.Rectangle(matrix, LocalRect(), {gleam.get(), kWhite.WithAlpha(kGleam * Clamp01(light))});
+        // One light: a slow band of it crosses the fabric, and flashes on the discs that are tilted to catch it.
+        const float band = 0.5f + 0.5f * std::sin(along * kBandRate - Time::RealNow() * kShimmerRate);
+        const float flash = std::pow(band, 6.f) * std::pow(askew, 3.f) * (0.4f + fold);
+        if (flash > 0.05f) list.Rectangle(matrix, LocalRect(), {shine.get(), kWhite.WithAlpha(Clamp01(flash))});
     }
 
 private:
@@ -129,7 +133,7 @@ public:
     }
 };
 
-REGISTER_DERIVED(SequinDisc, Sprite, shine, back, bandWidth);
+REGISTER_DERIVED(SequinDisc, Sprite, shine, gleam, back, bandWidth);
 REGISTER_DERIVED(Sequin, StrokedFabric, direzioneOrientatoInAlto, sogliaY, audioClip, riflesso, riflessoSprite,
                  FlippedCount);
 REGISTER_COMPONENT(enterGame_linPian, trigerObj);
