@@ -37,6 +37,7 @@ KeyboardMotion motion;
 bool multiTouch = true;
 bool compassEnabled = false;
 std::optional<InputState> idleState; ///< what is read while the input is withheld
+Lifetime keyboardHolder;             ///< the text field that the keys belong to
 
 void CatchUpWithPhysics() {
     if (std::exchange(physicsStepSeen, Time::PhysicsStepCount()) == Time::PhysicsStepCount()) return;
@@ -55,6 +56,12 @@ const InputState::Edges& EdgesOf(Switch which) {
     return Current().switches.at(InputState::IndexOf(which));
 }
 
+const InputState::Edges& EdgesOf(Key key) {
+    static constexpr InputState::Edges kIdle;
+    if (keyboardHolder.Alive() && key != Key::Escape) return kIdle;
+    return Current().switches.at(InputState::IndexOf(key));
+}
+
 void BeginFrame() {
     for (const InputState::RawEvent& event : std::exchange(sources.events, {})) {
         frameState.Push(event);
@@ -64,6 +71,7 @@ void BeginFrame() {
     if (Time::Scale() == 0 || ++framesSinceStep > kMaxFramesBetweenSteps) physicsState.Advance(multiTouch);
 
     using Input::KeyHeld;
+    // While a text field has the keyboard these read as idle.
     if (Input::KeyPressed(Key::S)) motion.StartShake();
     const Vec2 arrows(KeyHeld(Key::Right) - KeyHeld(Key::Left), KeyHeld(Key::Up) - KeyHeld(Key::Down));
     motion.Advance(arrows, Time::RealDelta());
@@ -238,6 +246,14 @@ bool KeyReleased(Key key) {
 
 std::string TypedText() {
     return Current().typed;
+}
+
+void TakeKeyboard(Lifetime holder) {
+    keyboardHolder = holder;
+}
+
+void ReleaseKeyboard(Lifetime holder) {
+    if (keyboardHolder == holder) keyboardHolder = {};
 }
 
 Vec3 Acceleration() {

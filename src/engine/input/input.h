@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace dawdle {
 
@@ -63,6 +64,10 @@ bool KeyHeld(Key key);
 bool KeyReleased(Key key);
 /// UTF-8 text typed in this frame, with '\b' for each backspace and '\n' for each enter.
 std::string TypedText();
+/// A focused text field takes the keyboard: until it lets go or is destroyed, every key but Escape reads as idle, and
+/// the arrows and S neither tilt nor shake the device. What is typed still comes through `TypedText`.
+void TakeKeyboard(Lifetime holder);
+void ReleaseKeyboard(Lifetime holder);
 
 /// Acceleration in g: x right, y up, z out of the screen. At rest it reads (0, -1, 0).
 Vec3 Acceleration();

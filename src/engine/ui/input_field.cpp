@@ -44,6 +44,7 @@ void InputField::OnFrame() {
     Show();
     if (!Focused()) return EndEdit();
     editing = true;
+    Input::TakeKeyboard(this);
     Type(Input::TypedText());
 }
 
@@ -54,6 +55,7 @@ void InputField::OnDisable() {
 
 void InputField::EndEdit() {
     if (!std::exchange(editing, false)) return;
+    Input::ReleaseKeyboard(this);
     if (Ui::Selected() == object.get()) Ui::Select(nullptr);
     onEndEdit.Raise(text);
 }

@@ -10,7 +10,7 @@ namespace dawdle {
 
 enum class InputContent { Line, Lines, Integer, Decimal };
 
-/// A box to type in. It takes the keyboard while it is the selected object.
+/// A box to type in. It takes the keyboard while it is the selected object, so that no key acts elsewhere.
 class InputField : public UiControl {
 public:
     std::string text;

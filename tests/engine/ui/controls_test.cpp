@@ -107,6 +107,34 @@ TEST(UiControls, AnInputFieldFiltersAndErasesWholeCharacters) {
     EXPECT_EQ(ended, (std::vector<std::string>{"a池bc", "-1.5"}));
 }
 
+TEST(UiControls, AFocusedInputFieldKeepsTheKeysToItself) {
+    const Ref<InputField> field = OnCanvas<InputField>("{use: ui/input_field}");
+    // As the window sends it: the key and the letter it types.
+    const auto typeS = [] {
+        Inject::KeyDown(Key::S);
+        Inject::Type("s");
+        Step();
+        const bool pressed = Input::KeyPressed(Key::S);
+        Inject::KeyUp(Key::S);
+        float peak = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            peak = std::max(peak, Length(Input::Acceleration()));
+        }
+        return pressed || peak > 2;
+    };
+    TapAt(kMiddle);
+    EXPECT_FALSE(typeS());
+    Inject::KeyDown(Key::Left);
+    Step(30);
+    EXPECT_EQ(Input::Acceleration(), Vec3(0, -1, 0));
+    Inject::KeyUp(Key::Left);
+    EXPECT_EQ(field->text, "s");
+    TapAt({0, 0});
+    EXPECT_TRUE(typeS());
+    EXPECT_EQ(field->text, "s");
+}
+
 TEST(UiScrolling, AFlingCoastsAndATapOnlyStopsIt) {
     const Ref<ScrollArea> list = LongList();
     int clicks = 0;
