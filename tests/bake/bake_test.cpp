@@ -46,6 +46,7 @@ TEST_F(Baking, AFaultStopsTheBuildAtItsLine) {
         {"Gadget: {parts: \"@nobody\"}", ":3: there is no object"},
         {"Gadget: {onUse: Shrink}", ":3: no component there has registered \"Shrink\""},
         {"Gadget: {size: $nothing}", ":3: unknown variable"},
+        {"Gadget: {size: $(1 + 2}", ":3: \")\" is missing"},
         {"use: toy", ":3: this template includes itself"},
     };
     for (const auto& [line, fault] : cases) {
@@ -64,7 +65,7 @@ Gadget: {parts: "@row/*", onUse: {target: "@part2", call: Grow}}
 children:
   - name: row
     children:
-      - {name: part$n, use: part, with: {size: $(i * 10), manual: manual}, repeat: {count: 3, step: [2, 0], centered: true}}
+      - {name: part$n, use: part, with: {size: $(max(i * 10, 5) < 20 ? i * 10 : 25), manual: manual}, repeat: {count: 3, step: [2, 0], centered: true}}
 patch: {row/part3: {Gadget: {weight: 9}}})");
     ASSERT_THAT(Bake(), IsEmpty());
 
@@ -74,7 +75,7 @@ patch: {row/part3: {Gadget: {weight: 9}}})");
     EXPECT_EQ(toy->parts[1]->size, 15);
     EXPECT_EQ(toy->parts[2]->object->Path(), "toy(Clone)/row/part3");
     EXPECT_EQ(toy->parts[2]->object->Position(), Vec3(2, 0, 0));
-    EXPECT_EQ(toy->parts[2]->size + toy->parts[2]->weight, 29);
+    EXPECT_EQ(toy->parts[2]->size + toy->parts[2]->weight, 34);
     EXPECT_EQ(toy->parts[0]->manual->text, "press it");
 }
 

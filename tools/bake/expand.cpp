@@ -15,8 +15,7 @@ std::size_t PlaceholderLength(std::string_view text) {
     if (text[1] == '(') {
         for (int depth = 1; depth > 0; ++end) {
             if (end == text.size()) {
-                throw std::invalid_argument(
-                    "\")\" is missing (inside [ ] and { }, quote an expression that has , [ or ?)");
+                throw std::invalid_argument("\")\" is missing: an expression closes on the line where it opens");
             }
             depth += (text[end] == '(') - (text[end] == ')');
         }
