@@ -24,6 +24,7 @@ TEST(Pictures, ShorthandsDrawWhatTheLongFormDoes) {
         {R"(<use href="#dot" each="#f00 #00f" c="$item" step="20 0"/>)", dot(0, 0) + dot(20, 0, "#00f")},
         {R"x(<g repeat="2" as="k"><use href="#dot" repeat="1" x="$(20 * k + i)"/></g>)x", dot(0, 0) + dot(20, 0)},
         {R"(<use href="#dot" x="20" mirror="x"/>)", dot(20, 0) + dot(-20, 0)},
+        {R"(<use href="#dot" at="20 10" mirror="xy"/>)", dot(20, 10) + dot(-20, 10) + dot(20, -10) + dot(-20, -10)},
         {R"x(<rect size="90" fill="#00f mix(#f00, #f00)" clip-path="#dot"/>)x", dot(0, 0)},
         {R"x(<use href="look.svg#star(20)"/>)x", R"(<use href="#star" r="20"/>)"},
     };

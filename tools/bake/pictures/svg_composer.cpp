@@ -148,12 +148,12 @@ void Composer::AddElement(const Source& source, pugi::xml_node parent) {
                           !element.attribute("clip-path") && !element.attribute("mask");
     if (together) parent = parent.append_child("g");
     for (const Copy& copy : CopiesOf(element, source.scope, dice)) {
-        AddCopy({source.file, element, copy.scope}, copy.transform, !together, parent);
+        AddCopy({source.file, element, copy.scope}, copy, !together, parent);
     }
     if (together) AddFilters(source, parent);
 }
 
-void Composer::AddCopy(const Source& source, const std::string& placement, bool filtered, pugi::xml_node parent) {
+void Composer::AddCopy(const Source& source, const Copy& placement, bool filtered, pugi::xml_node parent) {
     if (++depth > kDeepest) throw std::invalid_argument("a drawing uses itself");
     pugi::xml_node made = parent.append_child(kGroups.contains(source.element.name()) ? "g" : source.element.name());
     CopyAttributes(source, made);
@@ -233,7 +233,7 @@ void Composer::CopyAttributes(const Source& source, pugi::xml_node made) {
     }
 }
 
-std::string Composer::TransformOf(const Source& source, const std::string& placement) {
+std::string Composer::TransformOf(const Source& source, const Copy& placement) {
     const auto step = [&](const char* attribute, std::string_view function, std::size_t fewest, std::size_t most) {
         if (!source.element.attribute(attribute) || std::string_view(source.element.name()).starts_with("fe"))
             return std::string();
@@ -241,7 +241,7 @@ std::string Composer::TransformOf(const Source& source, const std::string& place
         Numbers(numbers, fewest, most);
         return fmt::format("{}({}) ", function, numbers);
     };
-    std::string transform = step("at", "translate", 2, 2) + placement;
+    std::string transform = placement.mirror + step("at", "translate", 2, 2) + placement.transform;
     transform += step("turn", "rotate", 1, 3);
     transform += step("scale", "scale", 1, 2);
     return transform + Read(source, "transform");

@@ -26,12 +26,12 @@ private:
     std::string Read(const Source& source, const char* attribute);
     void AddChildren(const Source& source, pugi::xml_node parent);
     void AddElement(const Source& source, pugi::xml_node parent);
-    void AddCopy(const Source& source, const std::string& placement, bool filtered, pugi::xml_node parent);
+    void AddCopy(const Source& source, const Copy& placement, bool filtered, pugi::xml_node parent);
     void AddContent(const Source& source, pugi::xml_node made);
     void AddUse(const Source& source, pugi::xml_node made);
     void AddTile(const Source& source, pugi::xml_node made);
     void CopyAttributes(const Source& source, pugi::xml_node made);
-    std::string TransformOf(const Source& source, const std::string& placement);
+    std::string TransformOf(const Source& source, const Copy& placement);
     pugi::xml_node AddPaintLayers(const Source& source, pugi::xml_node made);
     pugi::xml_node AddFilters(const Source& source, pugi::xml_node made);
 

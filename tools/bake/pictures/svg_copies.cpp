@@ -72,7 +72,7 @@ void Mirror(std::vector<Copy>& copies, std::string_view axes) {
     for (const char axis : axes) {
         if (axis != 'x' && axis != 'y') throw std::invalid_argument("mirror is x, y or xy");
         for (Copy copy : std::vector(copies)) {
-            copy.transform.insert(0, axis == 'x' ? "scale(-1 1) " : "scale(1 -1) ");
+            copy.mirror.insert(0, axis == 'x' ? "scale(-1 1) " : "scale(1 -1) ");
             copies.push_back(std::move(copy));
         }
     }

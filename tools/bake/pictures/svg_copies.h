@@ -9,7 +9,8 @@ namespace dawdle::bake::svg {
 /// One of the times an element is drawn.
 struct Copy {
     Scope scope;
-    std::string transform;
+    std::string transform; ///< after the element's `at`
+    std::string mirror;    ///< before it: a mirror image lies across the parent's axes, not the element's own
 };
 
 /// Follows `repeat`, `each`, `ring`, `grid`, `scatter`, `step`, `mirror`, `as` and `if`.
