@@ -54,7 +54,7 @@ public:
 /// Raises its bound event in every frame in which the first finger is on its 3D collider.
 class SimpleOnKeep : public Component {
 public:
-    LayerMask layerMask{0};
+    LayerMask layerMask; ///< every layer unless set
     Event<> onKeep;
 
     void OnFrame() override;

@@ -34,7 +34,7 @@ public:
     float velocitaLerp = 0; ///< share of the way to the finger covered in each physics step
     float potenzaThrow = 0; ///< speed of a throw for each unit that the body trails the finger
     float maxThrowSpeed = 0;
-    LayerMask layerMask{0};
+    LayerMask layerMask;          ///< every layer unless set
     LayerMask layerMaskCancel{0}; ///< where a body is let go, if `canCancel`
     bool canCancel = false;
 

@@ -78,7 +78,7 @@ struct EventiGesture {
 /// Follows several fingers on its object's 2D or 3D collider, and tells pinches, pans and turns, in real time.
 class TouchableV2 : public Component {
 public:
-    LayerMask layerMask{0};
+    LayerMask layerMask; ///< every layer unless set
     float lunghezzaRaycast = 100;
     int tocchiMassimiConsentiti = 2; ///< further fingers are ignored
     bool canPassThroughUI = false;

@@ -12,8 +12,8 @@ namespace dawdle {
 /// Ties the body under each finger to that finger by a spring.
 class MultiDragRigidbody : public Component {
 public:
-    int maxTouch = 2; ///< fingers with an id below this can drag
-    LayerMask layerMask{0};
+    int maxTouch = 2;      ///< fingers with an id below this can drag
+    LayerMask layerMask;   ///< every layer unless set
     float distance = 0.2f; ///< the spring's length at rest
     float dampingRatio = 1;
     float frequency = 1.8f;

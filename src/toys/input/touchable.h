@@ -51,7 +51,7 @@ public:
     bool passaAttraversoUI = false; ///< reaches the object through the UI
     int indiceTocco = 0;            ///< the finger to follow
     int mousePulsante = 0;          ///< the button to follow
-    LayerMask layerMask{0};
+    LayerMask layerMask;            ///< every layer unless set
     float lunghezzaRaycast = 100;
     // Thresholds, in seconds and shares of the screen.
     float sogliaDrag = 0.01f;

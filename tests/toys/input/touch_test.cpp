@@ -45,6 +45,12 @@ TEST_F(ToyTouch, TapsPairUpAndAFlickSwipes) {
     EXPECT_NEAR(swiped.x, 1, 1e-3);
 }
 
+TEST_F(ToyTouch, AMaskThatIsNotSetTakesEveryLayer) {
+    Pad("Touchable: {DEBUG_ON: true}");
+    TapAt(kMiddle);
+    EXPECT_EQ(Heard(), "FirstEnter Enter Press Tap Release");
+}
+
 TEST_F(ToyTouch, TheWorldPointStopsAtTheEdgeAndACancelOnlyReleases) {
     const auto pad = Pad("Touchable: {layerMask: [8], DEBUG_ON: true, sogliaDrag: 9}")->Get<Touchable>();
     PressAt(kMiddle);
