@@ -51,4 +51,13 @@ void CameraAnchor::Place() {
 REGISTER_DERIVED(SpriteCamera, Camera, designSize, pixelsPerUnit, fit, origin, inherit);
 REGISTER_COMPONENT(CameraAnchor, camera, point, offset);
 
+void FitWidth::Fit() {
+    if (!startScale) startScale = object->LocalScale();
+    Camera* camera = Camera::Main();
+    if (!camera || width <= 0) return;
+    object->SetLocalScale(*startScale * std::min(1.f, ViewExtents(*camera).width / width));
+}
+
+REGISTER_COMPONENT(FitWidth, width);
+
 } // namespace dawdle

@@ -2,6 +2,9 @@
 
 #include "engine/render/camera.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace dawdle {
 
 /// Which side of the design a sprite camera keeps in view on a screen of another shape.
@@ -48,6 +51,21 @@ public:
 
     void OnEnable() override { Place(); }
     void OnLateFrame() override { Place(); }
+};
+
+/// Shrinks its object, from the scale that it starts with, where the main camera's view is narrower than `width`
+/// world units, so that something drawn for one screen keeps its sides on a taller one.
+class FitWidth : public Component {
+public:
+    float width = 0; ///< world units at the starting scale
+
+    void Fit();
+
+    void OnEnable() override { Fit(); }
+    void OnLateFrame() override { Fit(); }
+
+private:
+    std::optional<Vec3> startScale;
 };
 
 } // namespace dawdle

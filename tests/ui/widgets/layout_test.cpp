@@ -44,6 +44,18 @@ TEST(Stretchers, FillTheView) {
     }
 }
 
+TEST(FitWidth, ShrinksOnlyWhereTheViewIsNarrower) {
+    const std::pair<std::string, float> cases[] = {
+        {R"(scale: 2, FitWidth: {width: 22.5})", 1},
+        {R"(scale: 2, FitWidth: {width: 10})", 2},
+    };
+    for (const auto& [yaml, scale] : cases) {
+        const Ref<Object> it = Staged(yaml);
+        Step();
+        ExpectNear(Vec2(it->LocalScale()), Vec2(scale), yaml);
+    }
+}
+
 TEST(Anchors, FollowTheAspectWithinTheirRange) {
     Screen::SetHeight(2160);
     const std::pair<std::string, Vec2> cases[] = {
