@@ -24,17 +24,18 @@ public:
     Vec2 edgingAt{0};      ///< the band's distance in from the edges, and its width
 
     void Draw(DrawList& list) override {
-        constexpr float kMottling = 0.1f;
+        constexpr float kMottling = 0.1f, kLengths = 0.18f;
         const Vec2 root = object->Position();
         const Color base = InBand(root) ? Lerp(color, edging.WithAlpha(1), edging.a) : color;
         const Vec2 spot = glm::round(root * 16.f);
         const auto chance = [&](float salt) { return Irregularity(spot * 0.1f + salt) * 2 - 1; };
         const Vec2 lie = Rotated(Normalized(Vec2(object->Up())), chance(0) * unruly);
         // Even a small turn from the sheen shows, so that no stroke is lost.
-        const float light = Lerp(1.f, darkest, std::sqrt(Angle(Vec2(object->Up()), sheen) / 180)) *
+        const float light = Lerp(1.f, darkest, std::sqrt(Angle(lie, sheen) / 180)) *
                             (1 - kMottling * std::abs(chance(1))) * Cushion(root);
         const Vec3 place(root + Vec2(chance(2), chance(3)) * scatter, object->Position().z);
-        const Vec3 mirror(Sign(chance(4)), 1, 1);
+        // Tufts of a few lengths, so that fur lying flat shows no rows.
+        const Vec3 mirror(Sign(chance(4)), 1 + kLengths * chance(5), 1);
         // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
         const Color shade = Lerp(base * base * light, Lerp(base, kWhite, bleach), light * light).WithAlpha(1);
         list.Rectangle(ComposeMatrix(place, FromEuler(0, 0, Heading(lie) - 90), mirror), LocalRect(),
