@@ -49,7 +49,7 @@ const std::vector<Tutorial>& tutorialsA() {
         Box(11, 4, "火箭会撞掉\n直线上的所有东西", "The rocket smashes\neverything in its path!", "shooter", 2, None,
             false, true, 3, true),
         Card(12, 0, "img_tuto_copybubble", "白色泡泡会变成\n相邻被消除泡泡的颜色.",
-             "White bubbles take the colour\nthat pops beside them."),
+             "White bubbles copy\nthe colour that pops\nnext to them."),
         Box(14, 0, "彩色泡泡解锁.\n在本关允许\n无限次试用.", "Rainbow bubble unlocked!\nUse it freely\nall this level.",
             "rainbow", 2, Down, false, true, 2, true),
         Card(14, 5, "img_tuto_rainbow", "彩虹泡泡可以\n匹配所有颜色!", "A rainbow bubble\nmatches any colour!",
@@ -76,16 +76,16 @@ const std::vector<Tutorial>& tutorialsA() {
         Card(151, 0, "img_tuto_toad", "当蛤蟆闭上嘴巴,\n你就无法匹配它.",
              "You cannot match a frog\nwhile its mouth is shut."),
         Card(171, 0, "img_tuto_leaves", "击中或者匹配周围的叶子\n就能揭露隐藏区域.",
-             "Hit leaves, or match beside\nthem, to see what they hide."),
+             "Hit leaves or match\nbeside them to see\nwhat they hide."),
         Card(191, 0, "img_tuto_wing", "当翅膀掉落,\n它们会飞到其他地方.\n试着消除它们!",
              "Dropped wings\nfly elsewhere.\nTry to pop them!"),
         Card(211, 0, "img_tuto_balloon", "避免击中\n标记为-1的气球.", "Keep clear of\nballoons marked -1."),
         Card(231, 0, "img_tuto_honeybee", "蜜蜂会在每次\n蜂蜜移动时遮挡泡泡.",
              "Bees cover a bubble in\nhoney after every move."),
         Card(251, 0, "img_tuto_pinatas", "使用任何泡泡击中彩罐\n逐步破坏它!",
-             "Hit a pinata with any\nbubble to break it bit by bit!"),
+             "Hit a pinata with\nany bubble to break it\nbit by bit!"),
         Card(271, 0, "img_tuto_ladybugs", "瓢虫会在每次\n叶子移动时遮挡泡泡.",
-             "Ladybirds cover a bubble in\nleaves after every move."),
+             "Ladybirds cover a bubble\nin leaves every move."),
     };
     return rows;
 }
