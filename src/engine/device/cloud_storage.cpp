@@ -2,14 +2,14 @@
 
 #include "engine/device/data_folder.h"
 #include "engine/device/device_calls.h"
-#include "engine/net/http.h"
 
 namespace dawdle::CloudStorage {
 
-std::shared_ptr<const Task> Download(const std::string& address, const std::string& name, Progress progress) {
+std::shared_ptr<const Task> Download(const std::string& address, const std::string& name, Progress progress,
+                                     float timeoutSeconds) {
     DeviceCalls::Record("storage", "download", {address, name});
     const auto task = std::make_shared<Task>();
-    Http::Get(address).Then(Lifetime::Forever(), [=](const HttpResponse& response) {
+    Http::Get(address, {.timeoutSeconds = timeoutSeconds}).Then(Lifetime::Forever(), [=](const HttpResponse& response) {
         constexpr int kFirstClientFault = 400, kNotFound = 404, kFirstServerFault = 500;
         task->completed = true;
         if (!response.Ok()) {

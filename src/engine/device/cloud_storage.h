@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/net/http.h"
+
 /// The service that keeps files. The stand-in takes a storage address for a plain HTTP one.
 /// Recorded as "storage"/"download".
 namespace dawdle::CloudStorage {
@@ -27,7 +29,8 @@ struct Task {
 
 using Progress = std::function<void(std::size_t transferred, std::size_t total)>;
 
-/// Writes the file into the data folder under `name`, whole or not at all.
-std::shared_ptr<const Task> Download(const std::string& address, const std::string& name, Progress progress);
+/// Writes the file into the data folder under `name`, whole or not at all. Past the time-out it fails.
+std::shared_ptr<const Task> Download(const std::string& address, const std::string& name, Progress progress,
+                                     float timeoutSeconds = HttpOptions().timeoutSeconds);
 
 } // namespace dawdle::CloudStorage

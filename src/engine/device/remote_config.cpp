@@ -3,7 +3,6 @@
 #include "engine/core/json.h"
 #include "engine/device/device_calls.h"
 #include "engine/device/edition.h"
-#include "engine/net/http.h"
 
 namespace dawdle::RemoteConfig {
 namespace {
@@ -37,10 +36,10 @@ void SetDefaults(std::map<std::string, std::string> values) {
     defaults = std::move(values);
 }
 
-void Fetch(std::function<void(Outcome)> done) {
+void Fetch(std::function<void(Outcome)> done, float timeoutSeconds) {
     DeviceCalls::Record("remoteConfig", "fetch");
     info.status = Status::Pending;
-    Http::Get(Edition::Setting(kUrlSetting), {.maxBodyBytes = kMaxBytes})
+    Http::Get(Edition::Setting(kUrlSetting), {.timeoutSeconds = timeoutSeconds, .maxBodyBytes = kMaxBytes})
         .Then(Lifetime::Forever(), [done = std::move(done)](const HttpResponse& response) { done(Accept(response)); });
 }
 

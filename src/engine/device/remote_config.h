@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/net/http.h"
 
 /// Texts by key that a server can change. The stand-in fetches one JSON object from the address in the edition's
 /// setting; without one a fetch fails. Recorded as "remoteConfig"/"fetch".
@@ -26,8 +27,8 @@ struct FetchInfo {
 };
 
 void SetDefaults(std::map<std::string, std::string> defaults);
-/// Nothing is cached. The callback comes on the main thread, in a later frame.
-void Fetch(std::function<void(Outcome)> done);
+/// Nothing is cached. The callback comes on the main thread, in a later frame; past the time-out the fetch fails.
+void Fetch(std::function<void(Outcome)> done, float timeoutSeconds = HttpOptions().timeoutSeconds);
 const FetchInfo& Info();
 /// Puts the fetched values in force.
 void Activate();

@@ -1,6 +1,11 @@
+#include <condition_variable>
 #include <mutex>
-#include <thread>
+#include <set>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/files.h"
 #include "engine/core/loop.h"
 #include "engine/core/strings.h"
 #include "engine/device/alerts.h"
@@ -44,6 +49,11 @@ protected:
         Edition::Set(RemoteConfig::kUrlSetting, server.Url() + "/config");
         ServeMessages("");
     }
+    ~ServicesServers() override {
+        const std::scoped_lock lock(mutex);
+        ending = true;
+        released.notify_all();
+    }
 
     void Serve(const std::string& path, HttpServer::Reply reply) {
         const std::scoped_lock lock(mutex);
@@ -51,6 +61,16 @@ protected:
     }
     void ServeMessages(const std::string& messages) {
         Serve("/messages", {Encryptor::Encrypt(R"({"userLv":2048,"news":1,"message":[)" + messages + "]}")});
+    }
+    /// While silent, a path takes requests and never answers them.
+    void Silence(const std::string& path, bool silent = true) {
+        const std::scoped_lock lock(mutex);
+        if (silent) {
+            silentPaths.insert(path);
+        } else {
+            silentPaths.erase(path);
+        }
+        released.notify_all();
     }
     std::vector<std::string> Queries(const std::string& path) {
         const std::scoped_lock lock(mutex);
@@ -68,14 +88,17 @@ protected:
         while (Alerts::Current()) Alerts::Answer(true);
     }
 
-    std::atomic<bool> slow = false;
     std::mutex mutex;
+    std::condition_variable released;
+    bool ending = false;
+    std::set<std::string> silentPaths;
     std::map<std::string, HttpServer::Reply> replies;
     std::map<std::string, std::vector<std::string>> queries;
     HttpServer server{[this](const HttpServer::Request& request) {
-        if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        const std::scoped_lock lock(mutex);
+        std::unique_lock lock(mutex);
         queries[request.path].push_back(request.query);
+        released.wait_for(lock, std::chrono::seconds(10),
+                          [&] { return ending || !silentPaths.contains(request.path); });
         return replies[request.path];
     }};
 };
@@ -85,6 +108,25 @@ const std::string kGift =
 
 std::string Deciphered(const std::string& query) {
     return Encryptor::Decrypt(Crypto::UrlUnescape(query)).value_or("undecipherable: " + query);
+}
+
+/// Runs `launch` as a later start of the app, in a process of its own, and gives back the text it returned.
+std::string AsAnotherLaunch(const std::function<std::string()>& launch) {
+    int ends[2];
+    if (pipe(ends) != 0) return "no pipe";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string said = launch();
+        _exit(write(ends[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1); // as if killed: nothing closes
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    return said;
 }
 
 } // namespace
@@ -107,6 +149,25 @@ TEST_F(ServicesServers, AGiftIsCreditedExactlyOnce) {
     EXPECT_FALSE(Alerts::Current());
     ASSERT_EQ(Queries("/ack").size(), 1u);
     EXPECT_EQ(Deciphered(Queries("/ack")[0]), "protocolVer=2.1&aid=" + Profile::ADID() + "&idx=m1");
+}
+
+TEST_F(ServicesServers, AGiftIsCreditedOnceAcrossRestarts) {
+    ServeMessages(kGift);
+    const TemporaryFolder folder;
+    const auto launch = [&](bool confirm) {
+        return AsAnotherLaunch([&] {
+            Settings::Open(folder.Path());
+            Platform::Init();
+            Settle();
+            const bool shown = Alerts::Current() != nullptr;
+            if (shown && confirm) Alerts::Answer(true);
+            return fmt::format("{} {}", shown ? "shown" : "none", Wallet::GetItemCount("coin"));
+        });
+    };
+    EXPECT_EQ(launch(false), "shown 300");
+    EXPECT_EQ(launch(true), "shown 400"); // and the app ends before the acknowledgement is answered
+    EXPECT_EQ(launch(true), "none 400");
+    EXPECT_EQ(Queries("/messages").size(), 3u);
 }
 
 TEST_F(ServicesServers, BrokenRepliesChangeNothingAndDoNotBlockTheNext) {
@@ -133,14 +194,13 @@ TEST_F(ServicesServers, BrokenRepliesChangeNothingAndDoNotBlockTheNext) {
         AskAndConfirm();
     }
     Serve("/messages", {good});
-    slow = true;
-    QuilloraRequest::limits.timeoutSeconds = 0.1f;
+    Silence("/messages");
+    QuilloraRequest::limits.timeoutSeconds = 0.2f;
     AskAndConfirm();
     EXPECT_EQ(Profile::UserLv(), 1024);
     EXPECT_EQ(Wallet::GetItemCount("coin"), 300);
 
-    slow = false;
-    QuilloraRequest::limits.timeoutSeconds = 30;
+    Silence("/messages", false);
     AskAndConfirm();
     EXPECT_EQ(Wallet::GetItemCount("coin"), 400);
 }
@@ -201,6 +261,48 @@ TEST_F(ServicesServers, AnalyticsAreSentButThePushTokenIsNeverLogged) {
                   "&c=x+y&af_siteid=s&af_ad=a&af_cost_value=1&pid=quillora&af_cost_model=CPI&af_cost_currency=USD"});
 }
 
+TEST_F(ServicesServers, AnalyticsGiveUpOnASilentServerAndReadNothingFromAHostileOne) {
+    const LogLines log;
+    QuilloraRequest::limits.timeoutSeconds = 0.2f;
+    const auto send = [] {
+        TELVOLight::logEvent("Load time", {1});
+        AppsFlyerCustomSender::SendCPClickEvent(
+            {{"c", "x"}, {"appid", "42"}, {"af_siteid", "s"}, {"af_ad", "a"}, {"af_cost_value", "1"}});
+        Settle();
+    };
+    Platform::Init();
+    send();
+    Profile::SetUserLv(Profile::LOG_LOCAL);
+    const auto keys = Settings::Keys();
+
+    Silence("/log.xlg");
+    Silence("/click/id42");
+    const auto start = std::chrono::steady_clock::now();
+    send();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(log.Holding("TELVOLight.SendLog failed : timed out"), 1);
+    EXPECT_EQ(log.Holding("AppsFlyerCustomSender.SendLog result : timed out"), 1);
+    Silence("/log.xlg", false);
+    Silence("/click/id42", false);
+
+    const HttpServer::Reply hostile[] = {
+        {.body = R"({"userLv":1})", .cutAfter = 3},
+        {std::string(2 << 20, '{')},
+        {R"({"userLv":1e999,"message":[{"idx":"m1","item":"coin","amount":"100"}],"wallet_inventory":-1})"},
+        {"<html>", 500},
+    };
+    for (const auto& reply : hostile) {
+        Serve("/log.xlg", reply);
+        Serve("/click/id42", reply);
+        send();
+    }
+    EXPECT_EQ(log.Holding("TELVOLight.SendLog failed"), 4);
+    EXPECT_EQ(Queries("/log.xlg").size(), 6u);
+    EXPECT_EQ(Queries("/click/id42").size(), 6u);
+    EXPECT_EQ(Settings::Keys(), keys);
+    EXPECT_EQ(Wallet::GetItemCount("coin"), 300);
+}
+
 TEST_F(ServicesServers, NothingIsSentFromTheEU) {
     Device::Info().country = "FR";
     Settings::SetInt("Profile.userLv", Profile::ENABLE_CHEAT);
@@ -213,38 +315,58 @@ TEST_F(ServicesServers, NothingIsSentFromTheEU) {
 
 TEST_F(ServicesServers, OnlyADownloadThatPassesItsChecksumReplacesTheFile) {
     const std::string levels = "the new levels";
-    Serve("/config",
-          {fmt::format(R"({{"ApkVersion":"{}","DataVersion":"+7","checksum":"{}","AndroidURL":"{}/file",
-                                      "adconfig":[{{"Name":"A","When":1}}]}})",
-                       NativeInterface::GetBundleVersion(), Crypto::Hex(Crypto::Md5(levels)), server.Url())});
+    const auto config = [&](const std::string& checksum, const std::string& file = "/file") {
+        return fmt::format(R"({{"ApkVersion":"{}","DataVersion":"+7","checksum":{},"AndroidURL":"{}",
+                               "adconfig":[{{"Name":"A","When":1}}]}})",
+                           NativeInterface::GetBundleVersion(), checksum, server.Url() + file);
+    };
+    const std::string good = config('"' + Crypto::Hex(Crypto::Md5(levels)) + '"');
     DataFolder::Write(RemoteConfigDataModel::kFileName, "old");
     const auto model = RemoteConfigDataModel::s_Instance();
     std::string heard;
     model->OnFetchComplete.Subscribe(model, [&](bool fetched) { heard += fetched ? "F" : "x"; });
-    model->OnDownloadComplete.Subscribe(model, [&](bool) { heard += "D"; });
-    const auto fetchWith = [&](const HttpServer::Reply& file) {
+    model->OnDownloadComplete.Subscribe(model, [&](bool placed) { heard += placed ? "D" : "d"; });
+    // What was heard, and what the file then holds.
+    const auto fetchWith = [&](const HttpServer::Reply& configuration, const HttpServer::Reply& file) {
+        heard.clear();
+        Serve("/config", configuration);
         Serve("/file", file);
         model->FetchDataAsync();
         Settle();
-        return DataFolder::Read(RemoteConfigDataModel::kFileName);
+        return heard + " " + DataFolder::Read(RemoteConfigDataModel::kFileName).value_or("(none)");
     };
-    EXPECT_EQ(fetchWith({"tampered"}), "old");
-    EXPECT_EQ(fetchWith({.body = levels, .cutAfter = 4}), "old");
-    EXPECT_EQ(fetchWith({levels, 404}), "old");
-    EXPECT_EQ(fetchWith({levels}), levels);
-    EXPECT_EQ(fetchWith({"not asked for"}), levels);
+    QuilloraRequest::limits.timeoutSeconds = 0.2f;
+    EXPECT_EQ(fetchWith({good}, {"tampered"}), "Fd old");
+    EXPECT_EQ(fetchWith({good}, {.body = levels, .cutAfter = 4}), "Fd old");
+    EXPECT_EQ(fetchWith({good}, {levels, 404}), "Fd old");
+    for (const char* checksum : {"5", "[]", "null", "\"\""})
+        EXPECT_EQ(fetchWith({config(checksum)}, {levels}), "Fd old");
+    EXPECT_EQ(fetchWith({config("\"\"", "/file?\\r\\nHost: elsewhere")}, {levels}), "Fd old");
+    Silence("/file");
+    EXPECT_EQ(fetchWith({good}, {levels}), "Fd old");
+    Silence("/file", false);
+    Silence("/config");
+    EXPECT_EQ(fetchWith({good}, {levels}), "x old");
+    Silence("/config", false);
+    for (const HttpServer::Reply& broken : std::initializer_list<HttpServer::Reply>{{"[1"},
+                                                                                    {.body = good, .cutAfter = 30},
+                                                                                    {std::string(2 << 20, ' ')},
+                                                                                    {good, 503},
+                                                                                    {config("1e999")},
+                                                                                    {R"({"ApkVersion":1e999})"}}) {
+        EXPECT_EQ(fetchWith(broken, {levels}), "x old");
+    }
+    EXPECT_EQ(fetchWith({R"({"ApkVersion":"0"})"}, {levels}), " old");
+    EXPECT_EQ(DataFolder::List().size(), 1u);
+
+    EXPECT_EQ(fetchWith({good}, {levels}), "FD " + levels);
+    EXPECT_EQ(fetchWith({good}, {"not asked for"}), "F " + levels);
     EXPECT_EQ(DataFolder::List().size(), 1u);
     EXPECT_TRUE(TELVOHelper::Version.ends_with("+7"));
 
     Promotion::Configuration::FetchDataAsync();
     Settle();
     EXPECT_TRUE(Promotion::Configuration::GetConfig()->IsMatchCondition("A", true));
-
-    for (const char* config : {"[1", R"({"ApkVersion":"0"})"}) {
-        Serve("/config", {config});
-        fetchWith({});
-    }
-    EXPECT_EQ(heard, "FFFFDFx");
 }
 
 TEST(ServicesOffline, WithoutAddressesNothingIsSent) {

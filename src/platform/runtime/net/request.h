@@ -21,7 +21,8 @@ namespace QuilloraRequest {
 
 using Callback = std::function<void(const std::string&)>;
 
-/// The server's replies are short; tests shorten the time.
+/// For every request to the platform's servers: messages, analytics, remote configuration and downloads (whose
+/// files are not held to the length). The replies are short; tests shorten the time.
 inline HttpOptions limits{.maxBodyBytes = 1 << 20};
 
 /// Deciphers the reply. Without a cipher key nothing is sent.

@@ -5,6 +5,7 @@
 #include "engine/content/resources.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/debugger.h"
+#include "platform/runtime/net/request.h"
 #include "platform/services/json_records.h"
 #include "platform/services/remoteconfig/fetch_log.h"
 #include "platform/services/stored_text.h"
@@ -81,7 +82,7 @@ void Configuration::UpdateZoneListByResource() {
 
 void Configuration::FetchDataAsync() {
     Debugger::Log("Fetching data...");
-    RemoteConfig::Fetch(FetchComplete);
+    RemoteConfig::Fetch(FetchComplete, QuilloraRequest::limits.timeoutSeconds);
 }
 
 void Configuration::FetchComplete(RemoteConfig::Outcome outcome) {

@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "platform/runtime/debugger.h"
 #include "platform/runtime/native_interface.h"
+#include "platform/runtime/net/request.h"
 #include "platform/runtime/platform.h"
 #include "platform/services/addresses.h"
 #include "platform/services/context.h"
@@ -112,7 +113,7 @@ void SendLog(std::string_view addressSetting, const std::string& query) {
     const std::string address = Edition::Setting(addressSetting);
     if (address.empty() || !Device::Info().reachable) return;
     if (Platform::IsEUWithoutConsent()) return Debugger::Log("TELVOLight.SendLog GDPR not agreed");
-    Http::Get(address + query).Then(Lifetime::Forever(), [](const HttpResponse& response) {
+    Http::Get(address + query, QuilloraRequest::limits).Then(Lifetime::Forever(), [](const HttpResponse& response) {
         Debugger::Log("AppsFlyerCustomSender.SendLog result : " + response.error);
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/net/http.h"
 #include "platform/runtime/debugger.h"
 #include "platform/runtime/native_interface.h"
+#include "platform/runtime/net/request.h"
 #include "platform/runtime/platform.h"
 #include "platform/services/addresses.h"
 #include "platform/services/analytics/telvo.h"
@@ -52,7 +53,11 @@ void SendLog(const std::string& url, const std::string& param) {
     const std::string common = CommonPart();
     Debugger::Log(fmt::format("TELVOLight.SendLog logParam : {} Param : {}", common,
                               param.starts_with(kTokenEvent) ? kTokenEvent : param));
-    Http::Get(url + common + param + "&ts=" + StoredText::EscapedGmt(Calendar::Now()));
+    // The answer means nothing; only a failure is worth a line.
+    Http::Get(url + common + param + "&ts=" + StoredText::EscapedGmt(Calendar::Now()), QuilloraRequest::limits)
+        .Then(Lifetime::Forever(), [](const HttpResponse& response) {
+            if (!response.Ok()) Debugger::LogWarning("TELVOLight.SendLog failed : " + response.error);
+        });
 }
 
 } // namespace dawdle::TELVOLight

@@ -6,6 +6,7 @@
 #include "engine/net/crypto.h"
 #include "platform/runtime/debugger.h"
 #include "platform/runtime/native_interface.h"
+#include "platform/runtime/net/request.h"
 #include "platform/runtime/platform.h"
 #include "platform/runtime/toolkit/qz_tool.h"
 #include "platform/services/analytics/telvo.h"
@@ -52,7 +53,8 @@ RoutineHandle RemoteConfigDataModel::FetchDataAsync() {
 Routine RemoteConfigDataModel::Fetch() {
     Debugger::Log("Fetching data...");
     const auto outcome = std::make_shared<std::optional<RemoteConfig::Outcome>>();
-    RemoteConfig::Fetch([outcome](RemoteConfig::Outcome ended) { *outcome = ended; });
+    RemoteConfig::Fetch([outcome](RemoteConfig::Outcome ended) { *outcome = ended; },
+                        QuilloraRequest::limits.timeoutSeconds);
     co_await WaitUntil([outcome] { return outcome->has_value(); });
     FetchComplete(**outcome);
 }
@@ -106,21 +108,25 @@ RoutineHandle RemoteConfigDataModel::DownloadFileAsync() {
 
 Routine RemoteConfigDataModel::Download() {
     const std::string checksum = GetString("checksum");
-    const auto task =
-        CloudStorage::Download(GetString("AndroidURL"), kAsideName, [](std::size_t done, std::size_t total) {
+    const auto task = CloudStorage::Download(
+        GetString("AndroidURL"), kAsideName,
+        [](std::size_t done, std::size_t total) {
             Debugger::Log(fmt::format("Progress : {} of {} bytes transferred.", done, total));
-        });
+        },
+        QuilloraRequest::limits.timeoutSeconds);
     co_await WaitForTaskCompletion(task);
-    if (task->fault) co_return;
+    if (task->fault) {
+        OnDownloadComplete(false);
+        co_return;
+    }
     Debugger::Log("Download finished.");
     const auto bytes = DataFolder::Read(kAsideName);
     DataFolder::Remove(kAsideName);
-    if (!bytes || Crypto::Hex(Crypto::Md5(*bytes)) != checksum) {
-        Debugger::LogWarning("The downloaded level data does not match its checksum");
-    } else if (DataFolder::Write(kFileName, *bytes)) {
-        Debugger::Log("Data Download Test Succeed");
-        OnDownloadComplete(true);
-    }
+    const bool matches = bytes && Crypto::Hex(Crypto::Md5(*bytes)) == checksum;
+    if (!matches) Debugger::LogWarning("The downloaded level data does not match its checksum");
+    const bool placed = matches && DataFolder::Write(kFileName, *bytes);
+    if (placed) Debugger::Log("Data Download Test Succeed");
+    OnDownloadComplete(placed);
 }
 
 Routine RemoteConfigDataModel::WaitForTaskCompletion(std::shared_ptr<const CloudStorage::Task> task) {

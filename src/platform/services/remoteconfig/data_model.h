@@ -15,7 +15,8 @@ public:
     static constexpr const char* kFileName = "levelData.bin.bytes";
 
     bool isFirebaseInitialized = false;
-    /// True when a downloaded file has passed its checksum and is in place.
+    /// True when a downloaded file has passed its checksum and is in place; false when the download failed or did
+    /// not match, and the file is as it was.
     Event<bool> OnDownloadComplete;
     /// Not raised when the configuration is for another version of the app.
     Event<bool> OnFetchComplete;
