@@ -4,6 +4,7 @@
 #include "engine/core/loop.h"
 #include "engine/device/alerts.h"
 #include "engine/device/device.h"
+#include "engine/device/device_calls.h"
 #include "engine/device/settings.h"
 #include "platform/services/messages/control_center.h"
 #include "platform/services/wallet/pursewick_context.h"
@@ -17,7 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // In the EU without consent, failed assertions stay out of the log.
     Device::Info().country = "DE";
     const std::string bytes(data, data + size);
-    Settings::DeleteAll();
     Settings::SetString("wallet_inventory", bytes);
     const Ref<Object> shop = Object::Create("shop");
     shop->Add<PursewickContext>([](PursewickContext& made) { made.inventoryItems = {{"coin", "", 300, true}}; });
@@ -33,5 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (Wallet::Get("coin")->IsInfinite() != wasUnlimited || Settings::Has("GDPR_Agreed")) std::abort();
     Wallet::SetCurrent(nullptr);
     DestroyNow(shop);
+    // A run that leaves memory behind makes the fuzzer look for leaks after it, which costs a hundred runs: what
+    // this one set, recorded or destroyed goes before it ends.
+    Settings::DeleteAll();
+    DeviceCalls::Clear();
+    StepFrame();
     return 0;
 }
