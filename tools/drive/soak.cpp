@@ -1,14 +1,22 @@
 #include <random>
+#include <set>
 
 #include "bubble/play/puzzle_ctrl.h"
 #include "drive/modes.h"
 #include "drive/script.h"
 #include "engine/audio/sound_output.h"
+#include "engine/content/scenes.h"
+#include "engine/core/census.h"
+#include "engine/core/lifecycle.h"
 #include "engine/core/loop.h"
+#include "engine/device/ad_panel.h"
 #include "engine/input/inject.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/tween/tween.h"
+#include "shell/game_manager.h"
+#include "shell/main_menu.h"
+#include "shell/toy_shelf.h"
 #include "ui/scene/scene.h"
 
 namespace dawdle::drive {
@@ -119,15 +127,69 @@ void PlayAtRandom(Player& player, Words& words) {
 
 const Command kMonkey("monkey", PlayAtRandom);
 
-/// Looks at the menu after each visit for what the game has left behind.
+/// Whether a game or the bubble shooter is up in place of the menus.
+bool AwayFromMenus() {
+    return Scenes::Current() != MyGameManager::curMainSceneName() || newUI_mainUI::game || Controller::game;
+}
+
+/// Above the instance id of every object made so far.
+int NextInstanceId() {
+    return Tracked().InstanceId();
+}
+
+/// Looks at the menu after each visit for what the game has left behind: all it made or started while it was up is
+/// gone, and the settings it may change are as they were.
 class Housekeeper {
 public:
+    /// On the menu, before the game opens.
+    void Before() {
+        timeScale = Time::Scale();
+        multiTouch = Input::MultiTouch();
+        gravity2D = Physics2D::Gravity();
+        gravity3D = Physics3D::Gravity();
+        spans.clear();
+        away = false;
+        Watch();
+    }
+
+    /// After each frame of the visit. Random input may go home and open another game meanwhile.
+    void Watch() {
+        const bool wasAway = std::exchange(away, AwayFromMenus());
+        if (!away) {
+            calm = {Time::FrameCount() + 1, NextInstanceId()};
+            return;
+        }
+        if (!wasAway) spans.push_back({calm, {}});
+        spans.back().last = {Time::FrameCount(), NextInstanceId()};
+    }
+
+    /// On the menu, once it has settled.
     void Inspect() {
-        Demand(Time::Scale() == 1, "the time scale is changed");
-        Demand(Input::MultiTouch(), "multi-touch is off");
-        Demand(Physics2D::Gravity() == Physics2D::kDefaultGravity && Physics3D::Gravity() == Physics3D::kDefaultGravity,
-               "gravity is changed");
+        Demand(Time::Scale() == timeScale, fmt::format("the time scale is {}", Time::Scale()));
+        Demand(Input::MultiTouch() == multiTouch, "multi-touch is switched");
+        Demand(Physics2D::Gravity() == gravity2D && Physics3D::Gravity() == gravity3D, "gravity is changed");
+
+        std::vector<std::string> objects;
+        for (const auto& object : AllObjects(Inactive::Include)) {
+            const bool ofTheGame = std::ranges::any_of(spans, [&](const Span& span) {
+                return object->InstanceId() >= span.first.object && object->InstanceId() < span.last.object;
+            });
+            if (ofTheGame && !IsNewService(object, "")) objects.push_back(object->Path());
+        }
+        Demand(objects, "objects of the game remain: ");
+        std::vector<Census::Going> routines, tweens, sounds;
+        for (const auto& [first, last] : spans) {
+            std::ranges::move(Census::RoutinesStartedIn(first.frame, last.frame), std::back_inserter(routines));
+            std::ranges::move(Census::SoundsStartedIn(first.frame, last.frame), std::back_inserter(sounds));
+            for (const Lifetime target : Census::TweensStartedIn(first.frame, last.frame))
+                tweens.push_back({ObjectOf(target), "a tween"});
+        }
+        Demand(LeftGoing(routines), "routines of the game run on: ");
+        Demand(LeftGoing(tweens), "tweens of the game run on: ");
+        Demand(LeftGoing(sounds), "sounds of the game play on: ");
         Demand(SoundOutput::PlayingCount() <= 1, "more than the music is playing");
+        services.merge(newServices);
+
         Count("objects", AllObjects(Inactive::Include).size());
         Count("routines", RunningRoutineCount());
         Count("tweens", Tween::LiveCount());
@@ -136,6 +198,47 @@ public:
 private:
     static void Demand(bool holds, const std::string& fault) {
         if (!holds) throw std::runtime_error("back on the menu, " + fault);
+    }
+    static void Demand(const std::vector<std::string>& left, const std::string& fault) {
+        Demand(left.empty(), fault + Listed(left));
+    }
+
+    /// A service that keeps across scenes comes into being when first used, in one visit: so do all it starts. An ad
+    /// that the game asked for lasts until the player is done with it.
+    bool IsNewService(const Ref<Object>& object, const std::string& what) {
+        if (!object || Lifecycle::SceneOf(*object) != Lifecycle::kKeptScene) return false;
+        if (object->GetInParents<AdPanel>()) return true;
+        const std::string key = object->Path() + what;
+        if (services.contains(key)) return false;
+        newServices.insert(key);
+        return true;
+    }
+
+    /// The object that is a tween's target or holds it; empty for one that lasts as long as the program.
+    static Ref<Object> ObjectOf(Lifetime target) {
+        for (const auto& object : AllObjects(Inactive::Include)) {
+            if (Lifetime(object) == target) return object;
+            for (const auto& component : object->ComponentsView()) {
+                if (Lifetime(component.get()) == target) return object;
+            }
+        }
+        return {};
+    }
+
+    std::vector<std::string> LeftGoing(const std::vector<Census::Going>& going) {
+        std::vector<std::string> left;
+        for (const auto& [object, name] : going) {
+            if (!IsNewService(object, ": " + name))
+                left.push_back((object ? object->Path() : "(no object)") + ": " + name);
+        }
+        return left;
+    }
+
+    static std::string Listed(const std::vector<std::string>& items) {
+        constexpr std::size_t kShown = 5;
+        const auto shown = std::min(items.size(), kShown);
+        return fmt::format("{}{}", fmt::join(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(shown), ", "),
+                           items.size() > kShown ? fmt::format(" and {} more", items.size() - kShown) : "");
     }
 
     /// Services come into being when first used, so only a count that goes on setting records is a leak.
@@ -147,6 +250,22 @@ private:
     }
 
     std::map<std::string, std::vector<std::size_t>> records;
+    std::set<std::string> services, newServices; ///< what kept objects made or started in an earlier visit, this one
+    float timeScale = 1;
+    bool multiTouch = true;
+    Vec2 gravity2D{};
+    Vec3 gravity3D{};
+    /// A frame and the instance id that the objects made after it begin at.
+    struct Moment {
+        int frame = 0, object = 0;
+    };
+    /// From the first frame away from the menus to the last, of which the visit may have several.
+    struct Span {
+        Moment first, last;
+    };
+    std::vector<Span> spans;
+    Moment calm;
+    bool away = false;
 };
 
 } // namespace
@@ -165,13 +284,18 @@ bool Soak(const Demo& demo, const DriveOptions& options) {
         }
         Monkey monkey(options.seed);
         Housekeeper housekeeper;
+        stage.Open("menu");
+        stage.Step(kSettleFrames);
         for (int frame = 0; frame < options.frames;) {
             monkey.LetGo();
+            housekeeper.Before();
             stage.Open(demo.name);
+            housekeeper.Watch();
             for (int left = 1 + monkey.Below(monkey.OneIn(4) ? 20 : kLongestVisit); left > 0; --left, ++frame) {
                 NotePlace(fmt::format("{}, seed {}, frame {}", demo.name, options.seed, frame));
                 monkey.Act();
                 stage.Step();
+                housekeeper.Watch();
                 if (frame % kDrawEvery == 0) stage.Shot("soak");
             }
             monkey.LetGo();

@@ -1,10 +1,12 @@
 #include "engine/audio/sound_source.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/audio/listener.h"
 #include "engine/audio/playback.h"
+#include "engine/core/census.h"
 #include "engine/core/loop.h"
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
@@ -13,6 +15,8 @@ namespace dawdle {
 namespace {
 
 std::vector<Ref<SoundSource>> sounding;
+/// The frame of each sounding source's latest sound, by `Lifetime::Key`.
+std::unordered_map<std::uint64_t, int> startedInFrame;
 
 } // namespace
 
@@ -23,6 +27,7 @@ void SoundSource::Play() {
     const auto sound = clip.Share();
     track = sound ? std::make_shared<Playback>(sound, std::exchange(startAt, 0), 1) : nullptr;
     trackClip = clip;
+    startedInFrame[Lifetime(this).Key()] = Time::FrameCount();
     Enlist();
 }
 
@@ -30,6 +35,7 @@ void SoundSource::PlayOnce(const Asset<SoundClip>& sound, float loudness) {
     if (!CanPlay() || !sound.get()) return;
     if (!HasTrack()) paused = false;
     oneShots.push_back(std::make_shared<Playback>(sound.Share(), 0, loudness));
+    startedInFrame[Lifetime(this).Key()] = Time::FrameCount();
     Enlist();
 }
 
@@ -81,15 +87,27 @@ void SoundSource::OnPause(bool appPaused) {
 
 void SoundSource::StepAll() {
     std::erase_if(sounding, [](const Ref<SoundSource>& source) {
-        if (!source) return true;
-        source->listed = source->Step(Time::RealDelta());
-        return !source->listed;
+        if (source) source->listed = source->Step(Time::RealDelta());
+        if (source && source->listed) return false;
+        startedInFrame.erase(Lifetime(source).Key());
+        return true;
     });
 }
 
 int SoundSource::PlayingCount() {
     return static_cast<int>(
         std::ranges::count_if(sounding, [](const auto& source) { return source && source->IsPlaying(); }));
+}
+
+std::vector<Census::Going> Census::SoundsStartedIn(int first, int last) {
+    std::vector<Going> found;
+    for (const auto& source : sounding) {
+        if (!source || !source->IsPlaying()) continue;
+        const int frame = startedInFrame.at(Lifetime(source).Key());
+        const auto clip = source->clip.get();
+        if (frame >= first && frame <= last) found.push_back({source->object, clip ? clip->name : ""});
+    }
+    return found;
 }
 
 bool SoundSource::CanPlay() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/census.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -18,6 +19,7 @@ struct RoutineState {
 
     Wait wait;
     int waitingSince = 0; ///< frame
+    int startedInFrame = 0;
     double deadline = 0;
     bool executing = false, stopped = false;
 
@@ -48,6 +50,7 @@ RoutineHandle RoutineState::Start(Component& owner, std::function<Routine()> bod
     const auto state = std::make_shared<RoutineState>();
     state->owner = &owner;
     state->name = name;
+    state->startedInFrame = Time::FrameCount();
     state->body = std::move(body);
     state->routine = state->body ? state->body() : std::move(routine);
     state->innermost = state->routine.frame;
@@ -153,6 +156,15 @@ Wait RoutineHandle::operator co_await() const {
 
 int RunningRoutineCount() {
     return static_cast<int>(std::ranges::count(Started(), false, [](const auto& state) { return state->stopped; }));
+}
+
+std::vector<Census::Going> Census::RoutinesStartedIn(int first, int last) {
+    std::vector<Going> found;
+    for (const auto& state : Started()) {
+        if (state->stopped || state->startedInFrame < first || state->startedInFrame > last) continue;
+        found.push_back({state->owner ? Ref<Object>(state->owner->object) : nullptr, state->name});
+    }
+    return found;
 }
 
 void detail::ResumeRoutines(RoutinePass pass) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/census.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/time.h"
@@ -110,6 +111,7 @@ Tween Tween::With(Change change) const {
 
 Tween Tween::Start(std::shared_ptr<TweenState> state) {
     Tween handle;
+    state->startedInFrame = Time::FrameCount();
     handle.state = state;
     running.push_back(std::move(state));
     return handle;
@@ -306,6 +308,15 @@ void Tween::CompleteAll() {
 
 std::size_t Tween::LiveCount() {
     return std::ranges::count_if(running, RunsByItself);
+}
+
+std::vector<Lifetime> Census::TweensStartedIn(int first, int last) {
+    std::vector<Lifetime> targets;
+    for (const auto& tween : running) {
+        if (RunsByItself(tween) && tween->startedInFrame >= first && tween->startedInFrame <= last)
+            targets.push_back(tween->target);
+    }
+    return targets;
 }
 
 } // namespace dawdle

@@ -47,7 +47,8 @@ public:
     Tween::Action onStart, onUpdate, onLoop, onComplete;
     std::function<void(int)> onWaypoint;
 
-    double waited = 0; ///< of the delay
+    int startedInFrame = 0; ///< made, not first played
+    double waited = 0;      ///< of the delay
     double position = 0;
     int outerLaps = 0; ///< finished loops of the incremental sequences around it
     bool started = false, finished = false, paused = false, killed = false;
