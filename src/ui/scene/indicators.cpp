@@ -25,8 +25,8 @@ void IndicatorWithMessage::Show(const std::string& message) {
 }
 
 void IndicatorWithMessage::Hide() {
-    Initialize();
-    instance->object->SetActive(false);
+    // Only a shown one has anything to hide: one made here would stay behind in whatever scene unlocked.
+    if (instance) instance->object->SetActive(false);
 }
 
 void IndicatorWithMessage::Initialize() {

@@ -14,6 +14,7 @@ public:
     Ref<Text> message;
 
     static void Show(const std::string& message);
+    /// Makes none.
     static void Hide();
     /// Makes the instance in the current engine scene, if there is none.
     static void Initialize();

@@ -271,6 +271,9 @@ TEST_F(Screens, TheLockStopsTapsAndTheBackKeyWhichWorksOnceASecond) {
     Scene::SetEnableAndroidEscapeEvent(true);
     Scene::ShowOverlay("O");
     Scene::Lock();
+    Scene::Unlock();
+    EXPECT_FALSE(IndicatorWithMessage::instance); // only a shown one is made, lest it stay in the unlocking scene
+    Scene::Lock();
     Scene::Lock("Wait");
     EXPECT_EQ(IndicatorWithMessage::instance->GetText(), "Wait");
     Settle();
