@@ -147,6 +147,7 @@ void Director::OnDestroy() {
     firstRoute = {};
     challengeCount = totalChallengeCount = 0;
     if (hasLevels && !leaving) QZSoundHelper::StopBGM(0, false);
+    QZSound::Instance().ReleaseSources();
 }
 
 void Director::BGMSetting() const {

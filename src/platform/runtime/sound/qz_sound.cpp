@@ -11,8 +11,9 @@
 namespace dawdle {
 namespace {
 
+Ref<Object> soundParent;
+
 Ref<Object> SoundParent() {
-    static Ref<Object> soundParent;
     if (!soundParent) {
         soundParent = Object::Create("+QZSound");
         KeepAcrossScenes(soundParent);
@@ -141,6 +142,12 @@ bool QZSound::IsPlaying(std::string_view clipName) {
 
 void QZSound::SetMaxChannelForClip(std::string_view clipName, int maxChn) {
     if (ClipInfo* info = FindClipInfoByName(clipName)) info->SetMaxChannel(maxChn);
+}
+
+void QZSound::ReleaseSources() {
+    for (auto& [name, info] : clipDic) info.sources.clear();
+    // Forgotten at once, so that a source asked for before the end of the frame goes under a new holder.
+    Destroy(std::exchange(soundParent, {}));
 }
 
 void QZSound::SetPitch(std::string_view clipName, float amount, bool useFade) {

@@ -53,6 +53,8 @@ public:
     void StopAll();
     bool IsPlaying(std::string_view clipName);
     void SetMaxChannelForClip(std::string_view clipName, int maxChn);
+    /// Silences and destroys every source, for when the game is left; they are made again as they are needed.
+    void ReleaseSources();
     void SetPitch(std::string_view clipName, float amount, bool useFade);
     /// Of every clip that is not on a music channel.
     void SetVolumeSFX(float volumeSFX);
