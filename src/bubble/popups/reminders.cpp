@@ -1,6 +1,7 @@
 #include "bubble/popups/reminders.h"
 
 #include "bubble/data/data_container.h"
+#include "engine/core/language.h"
 #include "engine/core/random.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/time/alarm.h"
@@ -12,17 +13,21 @@ namespace {
 constexpr int kDaysAhead = 30;
 constexpr std::chrono::hours kEvening{19};
 constexpr const char* kTitle = "Luma Float";
-constexpr std::array kDailyMessages{
-    "⭐ 'Luma Float' is the best way to pass time.⭐", "⏰ Let's have a BUBBLE TIME! ⏰",
-    "⏰ It's time to play 'Luma Float'! ⏰",           "⏰ It's time to train your brain with us! ⏰",
-    "⭐ Come back and pop more bubbles! ⭐",
-};
+/// In English, then in Chinese.
+constexpr std::array<std::array<const char*, 2>, 5> kDailyMessages{{
+    {"⭐ 'Luma Float' is the best way to pass time.⭐", "⭐ 玩'Luma Float'，打发时间的最好方式。⭐"},
+    {"⏰ Let's have a BUBBLE TIME! ⏰", "⏰ 泡泡时间到啦！⏰"},
+    {"⏰ It's time to play 'Luma Float'! ⏰", "⏰ 该玩'Luma Float'啦！⏰"},
+    {"⏰ It's time to train your brain with us! ⏰", "⏰ 来和我们一起动动脑吧！⏰"},
+    {"⭐ Come back and pop more bubbles! ⭐", "⭐ 快回来消除更多泡泡吧！⭐"},
+}};
 
 bool NoticesOn() {
     return Root::Data()->userdata.record().notice;
 }
 
-void PlanAfterStoredTime(std::string_view alarm, std::string_view key, std::chrono::days delay, const char* message) {
+void PlanAfterStoredTime(std::string_view alarm, std::string_view key, std::chrono::days delay,
+                         const std::string& message) {
     const auto time = StoredText::ReadLocalDateTime(Settings::GetString(key), '/');
     if (NoticesOn() && time) Quillora::Alarm::Register(alarm, kTitle, message, *time + delay, false);
 }
@@ -46,18 +51,22 @@ void AllUnRegister() {
 void RegisterDailyAlarm() {
     if (!NoticesOn()) return;
     for (int day = 0; day <= kDaysAhead; ++day) {
-        Quillora::Alarm::Register(fmt::format("DailyAlarm{}", day), kTitle, RandomItem(kDailyMessages),
+        const auto& [english, chinese] = RandomItem(kDailyMessages);
+        Quillora::Alarm::Register(fmt::format("DailyAlarm{}", day), kTitle, InLanguage(english, chinese),
                                   GetFireTickAfterDays(day), false);
     }
 }
 
 void RegisterRewardDailyAlarm() {
-    PlanAfterStoredTime("DailyRewardAlarm", "REWARD_TIME", std::chrono::days(1),
-                        "✨ Claim your daily reward and pop more bubbles! ✨");
+    PlanAfterStoredTime(
+        "DailyRewardAlarm", "REWARD_TIME", std::chrono::days(1),
+        InLanguage("✨ Claim your daily reward and pop more bubbles! ✨", "✨ 领取每日奖励，消除更多泡泡！✨"));
 }
 
 void RegisterSpinAlarm() {
-    PlanAfterStoredTime("SpinAlarm", "SPIN_REWARD_TIME", {}, "⚡Spin to Win⚡ Your 'Lucky Spin' is ready!");
+    PlanAfterStoredTime(
+        "SpinAlarm", "SPIN_REWARD_TIME", {},
+        InLanguage("⚡Spin to Win⚡ Your 'Lucky Spin' is ready!", "⚡转盘赢大奖⚡ 你的幸运转盘准备好了！"));
 }
 
 Calendar::LocalInstant GetFireTickAfterDays(int days) {
