@@ -20,11 +20,13 @@ public:
     Vec2 middle{0};        ///< the middle of the surface it grows on
     Vec2 reach{0};         ///< and its half size; if given, the surface is lit as a soft cushion
     float rounding = 0.3f; ///< how much paler the upper left is than the lower right and the edges
+    float gloss = 0;       ///< how much strands stroked flat shine
     Color edging;          ///< a band of pile in this colour, mixed in by its alpha
     Vec2 edgingAt{0};      ///< the band's distance in from the edges, and its width
 
     void Draw(DrawList& list) override {
-        constexpr float kMottling = 0.1f, kLengths = 0.18f;
+        constexpr float kMottling = 0.1f, kLengths = 0.18f, kFlatAt = 0.05f;
+        const Vec2 kToLight = Normalized(Vec2(-1, 1));
         const Vec2 root = object->Position();
         const Color base = InBand(root) ? Lerp(color, edging.WithAlpha(1), edging.a) : color;
         const Vec2 spot = glm::round(root * 16.f);
@@ -37,12 +39,19 @@ public:
         // Tufts of a few lengths, so that fur lying flat shows no rows.
         const Vec3 mirror(Sign(chance(4)), 1 + kLengths * chance(5), 1);
         // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
-        const Color shade = Lerp(base * base * light, Lerp(base, kWhite, bleach), light * light).WithAlpha(1);
+        const Color lit = Lerp(base * base * light, Lerp(base, kWhite, bleach), light * light);
+        // Strands stroked flat shine where they run towards the light or away from it.
+        const bool flat = Length(Vec2(object->Forward())) > kFlatAt;
+        const float along = flat ? Dot(lie, kToLight) : 0;
+        const Color shade = Lerp(lit, Glow(base), gloss * along * along).WithAlpha(1);
         list.Rectangle(ComposeMatrix(place, FromEuler(0, 0, Heading(lie) - 90), mirror), LocalRect(),
                        {image.get(), shade});
     }
 
 private:
+    /// Paler in the same hue, as a strand's sheen is.
+    static Color Glow(Color c) { return {std::sqrt(c.r), std::sqrt(c.g), std::sqrt(c.b), c.a}; }
+
     /// The light on a soft, domed surface: fullest at the upper left, falling off where it curves away at the rim.
     float Cushion(Vec2 root) const {
         constexpr float kRimStart = 0.72f;
@@ -146,7 +155,8 @@ public:
     }
 };
 
-REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, edging, edgingAt);
+REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, gloss, edging,
+                 edgingAt);
 REGISTER_DERIVED(ControllerPeliNuovo, StrokedFabric, direzioneIniziale, suonoSequin, canPlaySound, toutail);
 REGISTER_COMPONENT(Pelo, mesh, tocco, spriteRend, CambiaColore);
 REGISTER_COMPONENT(ControllerPeli, telecamera, offset, altoSx, bassoDx, container, petaloTemplate, tocco, colore);
