@@ -9,6 +9,7 @@ constexpr std::string_view kUsage = R"(Plays Dawdle without a window. docs/scrip
 Usage: dawdle-drive list                         every name that can be opened
        dawdle-drive run SCRIPT [--shots DIR]     plays a script
        dawdle-drive sheet DIR [NAME...]          the demos' pictures and contact sheets
+       dawdle-drive hear DIR [NAME...]           the mix of each demo as WAV, and how loud it is
        dawdle-drive soak NAME|all [--frames N]   random input, going home and back
        dawdle-drive bench NAME|SCRIPT|all        one line of JSON each
        dawdle-drive rounds NAME...|all           the memory over ten rounds of opening and closing
@@ -49,6 +50,8 @@ bool Drive(const std::vector<std::string>& arguments) {
         for (const auto& path : words) passed &= PlayScript(ReadScript(path), options);
     } else if (mode == "sheet" && !words.empty()) {
         passed = WriteSheets(words.front(), ChooseDemos({words.begin() + 1, words.end()}), options);
+    } else if (mode == "hear" && !words.empty()) {
+        passed = WriteMixes(words.front(), ChooseDemos({words.begin() + 1, words.end()}), options);
     } else if (mode == "soak" && !words.empty()) {
         for (const Demo& demo : ChooseDemos(words)) passed &= Soak(demo, options);
     } else if (mode == "rounds" && !words.empty()) {

@@ -16,6 +16,7 @@ struct Demo {
 std::vector<Demo> ChooseDemos(const std::vector<std::string>& names);
 
 bool WriteSheets(const std::filesystem::path& folder, const std::vector<Demo>& demos, const DriveOptions& options);
+bool WriteMixes(const std::filesystem::path& folder, const std::vector<Demo>& demos, const DriveOptions& options);
 bool Soak(const Demo& demo, const DriveOptions& options);
 bool Bench(const Demo& demo, const DriveOptions& options);
 /// Opens and closes each ten times in one process, and tells the memory after each round.

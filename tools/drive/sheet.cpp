@@ -68,4 +68,15 @@ bool WriteSheets(const fs::path& folder, const std::vector<Demo>& demos, const D
     return allPassed;
 }
 
+bool WriteMixes(const fs::path& folder, const std::vector<Demo>& demos, const DriveOptions& given) {
+    fs::create_directories(folder);
+    bool allPassed = true;
+    for (const Demo& demo : demos) {
+        DriveOptions options = given;
+        options.hear = folder / (fs::path(demo.name).stem().string() + ".wav");
+        allPassed &= PlayScript(demo.script, options);
+    }
+    return allPassed;
+}
+
 } // namespace dawdle::drive

@@ -16,6 +16,7 @@ struct DriveOptions {
     int seed = 1;
     int frames = 2000;           ///< of a soak
     std::filesystem::path shots; ///< empty: no picture is taken and nothing is drawn
+    std::filesystem::path hear;  ///< a WAV file for the mix, which is then measured; empty: nothing is heard
 };
 
 /// A fault of the app itself, as opposed to a script that did not find what it expected.
@@ -48,8 +49,11 @@ public:
 private:
     void ThrowSurprises();
 
+    void WriteMix() const;
+
     std::optional<Display> display;
     std::vector<LabelledSnapshot> pictures;
+    std::vector<float> mix;
     bool booted = false;
 };
 
