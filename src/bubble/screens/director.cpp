@@ -34,9 +34,10 @@ constexpr float kAdFreeSeconds = 180;
 constexpr float kSceneChangeTime = 0.6f;
 
 constexpr std::pair<std::string_view, int> kChannelCaps[]{
-    {"bubble_pop1", 5},    {"bubble_fall", 3},    {"54_common fill", 3}, {"clear_bubbles1", 2},
-    {"clear_bubbles2", 2}, {"clear_bubbles3", 2}, {"clear_bubbles4", 2}, {"clear_bubbles5", 2},
-    {"clear_bubbles6", 2}, {"common_getcoin", 5}, {"reward_get", 1},     {"bubble_waterbomb", 8},
+    {"bubble_pop1", 2},    {"bubble_pop2", 2},      {"bubble_pop3", 2},    {"bubble_pop4", 2},    {"bubble_fall1", 1},
+    {"bubble_fall2", 1},   {"bubble_fall3", 1},     {"54_common fill", 3}, {"clear_bubbles1", 2}, {"clear_bubbles2", 2},
+    {"clear_bubbles3", 2}, {"clear_bubbles4", 2},   {"clear_bubbles5", 2}, {"clear_bubbles6", 2}, {"common_getcoin", 5},
+    {"reward_get", 1},     {"bubble_waterbomb", 8},
 };
 
 /// The scoreboard's client, which is set up and never asked anything.
