@@ -1,4 +1,5 @@
 #include <future>
+#include <map>
 #include <numeric>
 
 #include <gmock/gmock.h>
@@ -45,8 +46,12 @@ void ExpectClean(const SoundClip& clip, double softest, double loudest) {
     EXPECT_LT(std::abs(std::accumulate(wave.begin(), wave.end(), 0.0)) / wave.size(), 0.003) << "offset";
     EXPECT_EQ(wave.front(), 0);
     if (clip.seamless) {
-        const Samples bends = Bends(wave);
-        EXPECT_LE(std::abs(bends.front()), Peak({bends.begin() + 2, bends.end() - 2}) + 0.002) << "a seam";
+        // Either side of the seam, the wave bends no more sharply than it does almost everywhere else.
+        Samples bends = Bends(wave);
+        const double seam = std::max(std::abs(bends.front()), std::abs(bends.back()));
+        for (float& bend : bends) bend = std::abs(bend);
+        std::ranges::nth_element(bends, bends.begin() + bends.size() * 999 / 1000);
+        EXPECT_LE(seam, bends[bends.size() * 999 / 1000] + 0.002) << "a seam";
     } else {
         EXPECT_LT(Peak({wave.end() - 20, wave.end()}), 0.002) << "cut off";
         EXPECT_EQ(wave.back(), 0);
@@ -56,10 +61,25 @@ void ExpectClean(const SoundClip& clip, double softest, double loudest) {
 TEST(Sounds, EveryBakedClipIsCleanAndAudible) {
     const auto names = Content::List(SoundClip::kExtension);
     ASSERT_FALSE(names.empty());
+    std::map<std::string, std::vector<std::pair<double, std::string>>> effectsByFolder;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
+        const SoundClip clip = SoundClip::FromWav(*Content::Read(name));
         // As far as a recipe's own `loudness` can take it.
-        ExpectClean(SoundClip::FromWav(*Content::Read(name)), kLoopLoudness - 19, kEffectLoudness + 6.5);
+        ExpectClean(clip, kLoopLoudness - 19, kEffectLoudness + 6.5);
+        if (!clip.seamless)
+            effectsByFolder[name.substr(0, name.rfind('/'))].emplace_back(Loudness(SamplesOf(clip)), name);
+    }
+    // A game's sounds are heard side by side, and one that stands far above the others startles.
+    constexpr double kFarAbove = 8;
+    for (auto& [folder, effects] : effectsByFolder) {
+        if (effects.size() < 3) continue;
+        std::ranges::sort(effects);
+        const double usual = effects[effects.size() / 2].first;
+        for (const auto& [loudness, name] : effects) {
+            EXPECT_LT(loudness, usual * FromDecibels(kFarAbove))
+                << name << " is far louder than the rest of " << folder;
+        }
     }
 }
 
