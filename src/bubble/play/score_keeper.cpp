@@ -14,10 +14,11 @@ namespace {
 
 constexpr int kBigTurn = 15, kHugeTurn = 30;
 
-const char* RandomPraise() {
+std::string RandomPraise() {
     static constexpr std::array kChinese{"好!", "棒极了!", "酷!", "漂亮!", "帅呆了!", "完美!"};
     static constexpr std::array kEnglish{"Good!", "Great!", "Cool!", "Nice!", "Awesome!", "Perfect!"};
-    return RandomItem(InterfaceLanguage() == ContentLanguage::Chinese ? kChinese : kEnglish);
+    const int pick = RandomIndex(kChinese);
+    return InLanguage(kEnglish[pick], kChinese[pick]);
 }
 
 } // namespace
@@ -103,7 +104,7 @@ Vec3 ScoreKeeper::GetComboPosition(const std::vector<Vec3>& positions) {
 
 Routine ScoreKeeper::CoComboAnimation(int bonus, Vec3 position) {
     co_await NextFrame();
-    const char* praise = RandomPraise();
+    const std::string praise = RandomPraise();
     // Its words are wider than a bubble, and would be cut off beside a wall.
     constexpr float kHalfWidth = 1.3f;
     position.x = Clamp(position.x, pc.minX + kHalfWidth, pc.maxX - kHalfWidth);
