@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "bake/templates/template_baker.h"
 #include "engine/content/templates.h"
 #include "engine/core/files.h"
@@ -33,6 +36,26 @@ bool AwaitThreads(const std::function<bool()>& condition, float seconds) {
         StepFrame();
     }
     return true;
+}
+
+std::string InAnotherProcess(const std::function<std::string()>& launch) {
+    int ends[2];
+    if (pipe(ends) != 0) return "";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string said = launch();
+        _exit(write(ends[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? said : "";
 }
 
 FaultWatch& Faults() {

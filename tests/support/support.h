@@ -31,4 +31,8 @@ Ref<Object> Spawn(const std::string& yaml, const std::string& folder = "common")
 /// The project's root folder.
 std::string SourceFolder();
 
+/// Runs `launch` as another start of the app, in a process of its own that ends as if killed, and gives back the
+/// text that it returned; "" when it died.
+std::string InAnotherProcess(const std::function<std::string()>& launch);
+
 } // namespace dawdle::test

@@ -1,6 +1,7 @@
 #include "platform/services/profile.h"
 
 #include "engine/core/loop.h"
+#include "engine/core/strings.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/platform.h"
 #include "platform/services/analytics/telvo.h"
@@ -24,6 +25,39 @@ TEST(ServicesProfile, ADamagedStoreCountsAsAFreshOne) {
     EXPECT_EQ(Profile::InstallTimeStr(), "2025-06-15+12%3a00%3a00+GMT");
     EXPECT_TRUE(Profile::UUID().ends_with("_GUID"));
     EXPECT_TRUE(Profile::IsServerReportDate());
+}
+
+TEST(ServicesProfile, GarbageUnderAnyOfItsKeysIsSurvived) {
+    const auto keys = Split(
+        "Profile.userLv UUID DeviceUniqueId InstallTime installed lastPlayed CurrentVersion "
+        "InstallVersion TELVO.LastStage DailySessionTime DailySessionDate DailySessionCount "
+        "DailySessionCountDate AccumSessionTime AccumSessionCount UserStatics.ICK "
+        "UserStaticsReportTime",
+        ' ');
+    const std::function<void(const std::string&)> garbage[] = {
+        [](const std::string& key) { Settings::SetString(key, std::string(100000, '\xff')); },
+        [](const std::string& key) { Settings::SetString(key, "0001-01-01 00:00:00"); },
+        [](const std::string& key) { Settings::SetString(key, "9999-12-31 23:59:59"); },
+        [](const std::string& key) { Settings::SetString(key, "%zz+GMT"); },
+        [](const std::string& key) { Settings::SetInt(key, INT_MIN); },
+        [](const std::string& key) { Settings::SetInt(key, INT_MAX); },
+        [](const std::string& key) { Settings::SetFloat(key, std::numeric_limits<float>::quiet_NaN()); },
+        [](const std::string& key) { Settings::SetFloat(key, -std::numeric_limits<float>::infinity()); },
+    };
+    for (const auto& store : garbage) {
+        const std::string seen = InAnotherProcess([&] {
+            for (const std::string& key : keys) store(key);
+            Platform::Init();
+            StepSeconds(1);
+            SetAppPaused(true);
+            const float today = Profile::DailySessionTime();
+            // A damaged install time counts as now, and a damaged day's total as a new day.
+            return fmt::format("level {}, ids {}, installed {} days ago, {:.0f} s today", Profile::UserLv() > 0,
+                               !Profile::UUID().empty() && !Profile::InstallTimeStr().empty(),
+                               Profile::DaysAfterInstall(), today);
+        });
+        EXPECT_EQ(seen, "level true, ids true, installed 0 days ago, 1 s today");
+    }
 }
 
 TEST(ServicesProfile, RemembersAnEarlierRun) {

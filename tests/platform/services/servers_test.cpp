@@ -2,9 +2,6 @@
 #include <mutex>
 #include <set>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/core/files.h"
 #include "engine/core/loop.h"
 #include "engine/core/strings.h"
@@ -110,25 +107,6 @@ std::string Deciphered(const std::string& query) {
     return Encryptor::Decrypt(Crypto::UrlUnescape(query)).value_or("undecipherable: " + query);
 }
 
-/// Runs `launch` as a later start of the app, in a process of its own, and gives back the text it returned.
-std::string AsAnotherLaunch(const std::function<std::string()>& launch) {
-    int ends[2];
-    if (pipe(ends) != 0) return "no pipe";
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        const std::string said = launch();
-        _exit(write(ends[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1); // as if killed: nothing closes
-    }
-    close(ends[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, got);
-    close(ends[0]);
-    waitpid(child, nullptr, 0);
-    return said;
-}
-
 } // namespace
 
 TEST_F(ServicesServers, AGiftIsCreditedExactlyOnce) {
@@ -155,7 +133,7 @@ TEST_F(ServicesServers, AGiftIsCreditedOnceAcrossRestarts) {
     ServeMessages(kGift);
     const TemporaryFolder folder;
     const auto launch = [&](bool confirm) {
-        return AsAnotherLaunch([&] {
+        return InAnotherProcess([&] {
             Settings::Open(folder.Path());
             Platform::Init();
             Settle();
