@@ -59,7 +59,7 @@ protected:
     void ServeMessages(const std::string& messages) {
         Serve("/messages", {Encryptor::Encrypt(R"({"userLv":2048,"news":1,"message":[)" + messages + "]}")});
     }
-    /// While silent, a path takes requests and never answers them.
+    /// While silent, a path takes requests and never answers them, and meanwhile every request gives up soon.
     void Silence(const std::string& path, bool silent = true) {
         const std::scoped_lock lock(mutex);
         if (silent) {
@@ -67,6 +67,7 @@ protected:
         } else {
             silentPaths.erase(path);
         }
+        QuilloraRequest::limits.timeoutSeconds = silentPaths.empty() ? HttpOptions().timeoutSeconds : 0.2f;
         released.notify_all();
     }
     std::vector<std::string> Queries(const std::string& path) {
@@ -173,7 +174,6 @@ TEST_F(ServicesServers, BrokenRepliesChangeNothingAndDoNotBlockTheNext) {
     }
     Serve("/messages", {good});
     Silence("/messages");
-    QuilloraRequest::limits.timeoutSeconds = 0.2f;
     AskAndConfirm();
     EXPECT_EQ(Profile::UserLv(), 1024);
     EXPECT_EQ(Wallet::GetItemCount("coin"), 300);
@@ -241,7 +241,6 @@ TEST_F(ServicesServers, AnalyticsAreSentButThePushTokenIsNeverLogged) {
 
 TEST_F(ServicesServers, AnalyticsGiveUpOnASilentServerAndReadNothingFromAHostileOne) {
     const LogLines log;
-    QuilloraRequest::limits.timeoutSeconds = 0.2f;
     const auto send = [] {
         TELVOLight::logEvent("Load time", {1});
         AppsFlyerCustomSender::SendCPClickEvent(
@@ -313,7 +312,6 @@ TEST_F(ServicesServers, OnlyADownloadThatPassesItsChecksumReplacesTheFile) {
         Settle();
         return heard + " " + DataFolder::Read(RemoteConfigDataModel::kFileName).value_or("(none)");
     };
-    QuilloraRequest::limits.timeoutSeconds = 0.2f;
     EXPECT_EQ(fetchWith({good}, {"tampered"}), "Fd old");
     EXPECT_EQ(fetchWith({good}, {.body = levels, .cutAfter = 4}), "Fd old");
     EXPECT_EQ(fetchWith({good}, {levels, 404}), "Fd old");
