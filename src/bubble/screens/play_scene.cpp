@@ -66,8 +66,13 @@ void PlaySceneHandler::ListenToController() {
     listen(pc.onShowUI, &Self::ShowUI);
     pc.onPuzzleClearStart.Subscribe(this, [this](auto callback) { StartRoutine(CoClearStart(callback)); });
     pc.onBombReset.Subscribe(this, [this](bool) { SetBombActive(); });
-    pc.onBoosterBomb.Subscribe(this, [this] { StartRoutine(CoBoosterAnimation(bubbleDropAnimator)); });
-    pc.onBoosterRocket.Subscribe(this, [this] { StartRoutine(CoBoosterAnimation(rocketAnimator)); });
+    // A booster that fills as the level is won cannot be used any more, and would cover the bonus time.
+    pc.onBoosterBomb.Subscribe(this, [this] {
+        if (!isRunOver) StartRoutine(CoBoosterAnimation(bubbleDropAnimator));
+    });
+    pc.onBoosterRocket.Subscribe(this, [this] {
+        if (!isRunOver) StartRoutine(CoBoosterAnimation(rocketAnimator));
+    });
 }
 
 void PlaySceneHandler::OnLeaveScene() {
@@ -196,6 +201,8 @@ Routine PlaySceneHandler::CoMoveLeftBanner() {
 
 Routine PlaySceneHandler::CoClearStart(std::function<void()> callback) {
     isRunOver = true;
+    bubbleDropAnimator->object->SetActive(false);
+    rocketAnimator->object->SetActive(false);
     clearAnimator->object->SetActive(true);
     clearAnimator->PlayFrom("play", 0);
     QZSoundHelper::Play("clear_bonustime");
