@@ -54,7 +54,9 @@ public:
     Ref<Object> triggerOverlay; ///< keeps fingers off the pieces
     Ref<Object> aniObj;         ///< the countdown
     Ref<Sprite> flash;
-    Asset<SoundClip> daoJiShiClip, suonoPezzoMesso, suonoVittoria, suonoOtturatore;
+    Asset<SoundClip> daoJiShiClip, suonoVittoria, suonoOtturatore;
+    std::vector<Asset<SoundClip>> suoniPezzoMesso; ///< takes of a piece snapping home, played in turn
+    std::size_t pezziSuonati = 0;
     Event<> onVittoria;
 
     int numPuzzle = 0;         ///< the picture
@@ -163,7 +165,8 @@ void Puzzle::OnRelease(const Tocco&) {
         pezziMessi[pezzoSelezionato] = true;
         Stack(*piece, 0, 0);
         Tween::Move(piece, slot, kHandleSeconds).Easing(curvaIncastro);
-        GestoreSuoni::Instance()->Play(suonoPezzoMesso, 1, 0, 0.5f);
+        if (!suoniPezzoMesso.empty())
+            GestoreSuoni::Instance()->Play(suoniPezzoMesso[pezziSuonati++ % suoniPezzoMesso.size()], 1, 0, 0.5f);
         MyGameManager::Vibrate(kSnapVibration);
     } else {
         Stack(*piece, curSelectIndex++, minZ);
@@ -214,7 +217,7 @@ void Puzzle::Ripeti() {
 }
 
 REGISTER_COMPONENT(Puzzle, pezzi, incavi, spritePuzzle_1, spritePuzzle_2, spritePuzzle_3, spritePuzzle_4,
-                   sogliaIncastro, curvaIncastro, triggerOverlay, aniObj, flash, daoJiShiClip, suonoPezzoMesso,
+                   sogliaIncastro, curvaIncastro, triggerOverlay, aniObj, flash, daoJiShiClip, suoniPezzoMesso,
                    suonoVittoria, suonoOtturatore, onVittoria, numPuzzle, isPezzoPreso, Inizializza, SetInput,
                    PezzoSelezionato, OnBeginDrag, OnDrag, OnRelease, PuzzleFinito, Flash, Ripeti, PlacedCount);
 
