@@ -1,9 +1,14 @@
 #include "engine/render/font.h"
 
+#include <bit>
+#include <unordered_map>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include "engine/core/log.h"
 
@@ -92,6 +97,124 @@ void DrawSlot(FT_Face face, FT_Fixed radius, GlyphImage& image) {
     FT_Done_Glyph(glyph);
 }
 
+/// The pair adjustments of a face's `kern` feature, which its GPOS table holds. Each of the feature's lookups adds the
+/// first of its subtables that covers the pair. A table that is cut short reads as zeros beyond its end.
+class PairKerning {
+public:
+    explicit PairKerning(FT_Face face) {
+        FT_ULong length = 0;
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) != 0) return;
+        gpos.resize(length);
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, gpos.data(), &length) != 0) {
+            gpos.clear();
+            return;
+        }
+        const std::size_t features = U16(6), lookupList = U16(8);
+        std::vector<int> indices;
+        for (std::size_t i = 0, count = U16(features); i < count; ++i) {
+            const std::size_t record = features + 2 + 6 * i;
+            if (U32(record) != kKernTag) continue;
+            const std::size_t feature = features + U16(record + 4);
+            for (std::size_t j = 0, lookups = U16(feature + 2); j < lookups; ++j)
+                indices.push_back(U16(feature + 4 + 2 * j));
+        }
+        std::ranges::sort(indices);
+        indices.erase(std::ranges::unique(indices).begin(), indices.end());
+        for (const int index : indices) {
+            const std::size_t lookup = lookupList + U16(lookupList + 2 + 2 * index);
+            const int type = U16(lookup);
+            std::vector<std::size_t>& subtables = lookups.emplace_back();
+            for (std::size_t i = 0, count = U16(lookup + 4); i < count; ++i) {
+                std::size_t subtable = lookup + U16(lookup + 6 + 2 * i);
+                if (type == kExtension && U16(subtable + 2) == kPairAdjustment) {
+                    subtable += U32(subtable + 4);
+                } else if (type != kPairAdjustment) {
+                    continue;
+                }
+                subtables.push_back(subtable);
+            }
+        }
+    }
+
+    /// In font units.
+    int Adjustment(FT_UInt first, FT_UInt second) const {
+        int total = 0;
+        for (const std::vector<std::size_t>& subtables : lookups) {
+            for (const std::size_t subtable : subtables) {
+                if (const std::optional<int> adjustment = FromSubtable(subtable, first, second)) {
+                    total += *adjustment;
+                    break;
+                }
+            }
+        }
+        return total;
+    }
+
+private:
+    static constexpr std::uint32_t kKernTag = 0x6B65726E;
+    static constexpr int kPairAdjustment = 2, kExtension = 9;
+    static constexpr int kXAdvance = 4;
+
+    std::uint32_t U8(std::size_t at) const { return at < gpos.size() ? gpos[at] : 0; }
+    std::uint16_t U16(std::size_t at) const { return U8(at) << 8 | U8(at + 1); }
+    std::uint32_t U32(std::size_t at) const { return std::uint32_t{U16(at)} << 16 | U16(at + 2); }
+    std::int16_t S16(std::size_t at) const { return static_cast<std::int16_t>(U16(at)); }
+
+    /// The glyph's place in a coverage table.
+    std::optional<std::size_t> Covered(std::size_t table, FT_UInt glyph) const {
+        const std::size_t count = U16(table + 2);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (U16(table) == 1 && U16(table + 4 + 2 * i) == glyph) return i;
+            const std::size_t range = table + 4 + 6 * i;
+            if (U16(table) == 2 && U16(range) <= glyph && glyph <= U16(range + 2)) {
+                return U16(range + 4) + glyph - U16(range);
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::size_t ClassOf(std::size_t table, FT_UInt glyph) const {
+        if (U16(table) == 1) {
+            const std::size_t first = U16(table + 2);
+            return glyph >= first && glyph - first < U16(table + 4) ? U16(table + 6 + 2 * (glyph - first)) : 0;
+        }
+        for (std::size_t i = 0, count = U16(table + 2); U16(table) == 2 && i < count; ++i) {
+            const std::size_t range = table + 4 + 6 * i;
+            if (U16(range) <= glyph && glyph <= U16(range + 2)) return U16(range + 4);
+        }
+        return 0;
+    }
+
+    /// The first glyph's advance, from a pair's first value record, or nothing where the subtable does not apply.
+    std::optional<int> FromSubtable(std::size_t subtable, FT_UInt first, FT_UInt second) const {
+        const std::optional<std::size_t> covered = Covered(subtable + U16(subtable + 2), first);
+        if (!covered) return std::nullopt;
+        const int firstFormat = U16(subtable + 4), secondFormat = U16(subtable + 6);
+        const std::size_t firstSize = 2 * std::popcount(firstFormat & 0xFFu);
+        const std::size_t pairSize = firstSize + 2 * std::popcount(secondFormat & 0xFFu);
+        const auto advanceIn = [&](std::size_t record) {
+            return firstFormat & kXAdvance ? S16(record + 2 * std::popcount(firstFormat & (kXAdvance - 1u))) : 0;
+        };
+        if (U16(subtable) == 1) {
+            const std::size_t pairs = subtable + U16(subtable + 10 + 2 * *covered);
+            for (std::size_t i = 0, count = U16(pairs); i < count; ++i) {
+                const std::size_t record = pairs + 2 + i * (2 + pairSize);
+                if (U16(record) == second) return advanceIn(record + 2);
+            }
+            return std::nullopt;
+        }
+        if (U16(subtable) != 2) return std::nullopt;
+        const std::size_t firstClass = ClassOf(subtable + U16(subtable + 8), first);
+        const std::size_t secondClass = ClassOf(subtable + U16(subtable + 10), second);
+        const std::size_t firstClasses = U16(subtable + 12), secondClasses = U16(subtable + 14);
+        if (firstClass >= firstClasses || secondClass >= secondClasses) return 0;
+        return advanceIn(subtable + 16 + (firstClass * secondClasses + secondClass) * pairSize);
+    }
+
+    std::vector<std::uint8_t> gpos;
+    std::vector<std::vector<std::size_t>> lookups;
+};
+
 bool IsHangul(char32_t character) {
     return character >= 0xAC00 && character <= 0xD7A3;
 }
@@ -121,6 +244,22 @@ float GlyphAdvance(char32_t character, FontWeight weight) {
         const auto found = Fonts::Get().Find(character, weight);
         if (found.face && FT_Load_Glyph(found.face, found.index, FT_LOAD_NO_SCALE) == 0) {
             entry->second = static_cast<float>(found.face->glyph->advance.x) / found.face->units_per_EM;
+        }
+    }
+    return entry->second;
+}
+
+float GlyphKerning(char32_t before, char32_t after, FontWeight weight) {
+    static std::unordered_map<std::uint64_t, float> adjustments;
+    static std::unordered_map<FT_Face, PairKerning> tables;
+    const std::uint64_t key = (std::uint64_t{before} << 21 | after) << 1 | static_cast<int>(weight);
+    const auto [entry, isNew] = adjustments.try_emplace(key);
+    if (isNew) {
+        const auto first = Fonts::Get().Find(before, weight), second = Fonts::Get().Find(after, weight);
+        if (first.face && first.face == second.face && !first.fallback) {
+            const PairKerning& kerning = tables.try_emplace(first.face, first.face).first->second;
+            entry->second =
+                static_cast<float>(kerning.Adjustment(first.index, second.index)) / first.face->units_per_EM;
         }
     }
     return entry->second;

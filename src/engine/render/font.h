@@ -31,5 +31,7 @@ struct GlyphImage {
 GlyphImage RasteriseGlyph(const GlyphImageKey& key);
 /// How far the pen moves, in ems.
 float GlyphAdvance(char32_t character, FontWeight weight);
+/// What the font adds to the advance of `before` when `after` follows it, in ems: negative for pairs such as "Vo".
+float GlyphKerning(char32_t before, char32_t after, FontWeight weight);
 
 } // namespace dawdle

@@ -38,9 +38,15 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
+/// How far the pen moves over a character, with the kerning between it and the one before, in ems.
+float Step(std::u32string_view text, std::size_t i, FontWeight weight) {
+    const float kerning = i > 0 ? GlyphKerning(text[i - 1], text[i], weight) : 0;
+    return kerning + GlyphAdvance(text[i], weight);
+}
+
 float Width(std::u32string_view text, FontWeight weight) {
     float ems = 0;
-    for (const char32_t character : text) ems += GlyphAdvance(character, weight);
+    for (std::size_t i = 0; i < text.size(); ++i) ems += Step(text, i, weight);
     return ems;
 }
 
@@ -51,7 +57,7 @@ std::size_t LineLength(std::u32string_view text, FontWeight weight, float limit,
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n') return i;
         if (i > 0 && MayBreakBetween(text[i - 1], text[i])) lastBreak = i;
-        ems += GlyphAdvance(text[i], weight);
+        ems += Step(text, i, weight);
         if (ems <= limit || i == 0 || text[i] == U' ') continue;
         splitsWord |= lastBreak == 0;
         return lastBreak > 0 ? lastBreak : i;
@@ -75,9 +81,11 @@ TextLayout LayOutAt(std::u32string_view text, const TextSetting& setting, float 
     float top = 0;
     for (const auto line : lines) {
         Vec2 pen{(layout.extent.x - Width(line, setting.weight) * size) * setting.align, top - kBaseline * size};
-        for (const char32_t character : line) {
-            if (character != U' ') layout.glyphs.push_back({character, pen});
-            pen.x += GlyphAdvance(character, setting.weight) * size;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const float kerning = i > 0 ? GlyphKerning(line[i - 1], line[i], setting.weight) : 0;
+            pen.x += kerning * size;
+            if (line[i] != U' ') layout.glyphs.push_back({line[i], pen});
+            pen.x += GlyphAdvance(line[i], setting.weight) * size;
         }
         layout.end = {pen.x, top - kLineHeight * size / 2};
         layout.extent.y = kLineHeight * size - top;

@@ -51,6 +51,22 @@ TEST(Text, BreaksLines) {
     }
 }
 
+TEST(Text, KernsWhatTheFontKerns) {
+    const auto width = [](const char* words) { return LayOutText(words, {.size = 100}).extent.x; };
+    // In pixels at 100: from both kinds of pair table of the font's kern feature.
+    const std::pair<const char*, float> pairs[] = {{"To", -12}, {"AV", -9.2f}, {"VA", -3.4f}, {"Ty", -1}, {"oo", 0}};
+    for (const auto& [pair, kerning] : pairs) {
+        const std::string first(pair, 1), second(pair + 1);
+        EXPECT_NEAR(width(pair) - width(first.c_str()) - width(second.c_str()), kerning, 0.01f) << pair;
+    }
+    EXPECT_EQ(width("一二"), 2 * width("一"));
+    // The glyphs after a pair move with it, and a box that fits the kerned line keeps it on one line.
+    const TextLayout kerned = LayOutText("AVAV", {.size = 100});
+    EXPECT_NEAR(kerned.extent.x, 2 * width("AV") - 3.4f, 0.01f);
+    EXPECT_NEAR(kerned.glyphs[3].pen.x, kerned.extent.x - width("V"), 0.01f);
+    EXPECT_EQ(LayOutText("AVAV", {.size = 100, .box = {kerned.extent.x, 0}}).lineCount, 1);
+}
+
 TEST(Text, FitsItsBoxAndFollowsTheLanguage) {
     const auto text =
         Spawn("Text: {text: Extraordinary calm, zh: 静, style: title, box: [384, 400], bestFit: true}")->Get<Text>();
