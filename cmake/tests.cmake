@@ -21,6 +21,10 @@ add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\
                              ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set_tests_properties(window PROPERTIES TIMEOUT 600)
 
+# What a player hears of each game: they are about equally loud.
+add_test(NAME mixes COMMAND dawdle-drive hear ${PROJECT_BINARY_DIR}/mixes all)
+set_tests_properties(mixes PROPERTIES TIMEOUT 1200 COST 50)
+
 # A short soak of everything that opens, in shards that can run side by side.
 foreach(shard RANGE 1 8)
     add_test(NAME soak:${shard} COMMAND dawdle-drive soak ${shard}/8 --frames 600)

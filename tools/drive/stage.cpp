@@ -98,32 +98,11 @@ void Stage::Finish() {
     for (const auto& text : faults.Missing()) throw std::runtime_error("the announced error never came: " + text);
 }
 
-/// Tells how loud the mix is where it sounds, with the lows counting less as they do for the ear, and keeps it. The
-/// level of a game is that of its louder moments: the tenth of a second that is louder than nine in ten of the others
-/// that sound, so that neither silence nor one bang decides it.
 void Stage::WriteMix() const {
-    constexpr double kBlockSeconds = 0.1, kLowsBelow = 150, kSilence = 1e-5, kShare = 0.9; // -50 dB
-    const std::size_t block = RoundToInt(kBlockSeconds * SoundClip::kSampleRate);
-    const double pole = std::exp(-2 * std::numbers::pi * kLowsBelow / SoundClip::kSampleRate);
-    double low = 0, energy = 0, peak = 0;
-    std::vector<double> powers;
     SoundClip clip{.name = "mix"};
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        peak = std::max<double>(peak, std::abs(mix[i]));
-        clip.samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(mix[i], -1.f, 1.f) * INT16_MAX)));
-        low = pole * low + (1 - pole) * mix[i];
-        energy += (mix[i] - low) * (mix[i] - low);
-        if ((i + 1) % block != 0) continue;
-        if (energy / block > kSilence) powers.push_back(energy / block);
-        energy = 0;
+    for (const float sample : mix) {
+        clip.samples.push_back(static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.f, 1.f) * INT16_MAX)));
     }
-    std::ranges::sort(powers);
-    const auto decibels = [](double power) { return 10 * std::log10(std::max(power, 1e-12)); };
-    const double level = powers.empty() ? 0 : powers[static_cast<std::size_t>(kShare * (powers.size() - 1))];
-    fmt::print("{}: {:.1f} dB, {:.1f} dB at the loudest, {:.0f}% of {:.0f} s sounding, peak {:.1f} dB\n",
-               options.hear.stem().string(), decibels(level), decibels(powers.empty() ? 0 : powers.back()),
-               100.0 * powers.size() * block / std::max<std::size_t>(mix.size(), 1),
-               mix.size() / double{SoundClip::kSampleRate}, decibels(peak * peak));
     if (!WriteFile(options.hear, clip.ToWav())) throw std::runtime_error("cannot write " + options.hear.string());
 }
 
