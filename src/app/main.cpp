@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/audio/sound_output.h"
+#include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/openers.h"
 #include "engine/device/data_folder.h"
@@ -55,6 +56,10 @@ void Play(Options options) {
     Display display({.width = options.width, .height = options.height});
     SoundOutput::OpenDevice();
     App::Boot();
+    // What a minimised window costs shows in the log (with --verbose).
+    const int watch = AppPauseChanged().Subscribe(Lifetime::Forever(), [&display](bool paused) {
+        Log::Info("{} after {} frames drawn", paused ? "Paused" : "Going on", display.FramesDrawn());
+    });
 
     for (Pacer pacer; !QuitRequested();) {
         const int steps = pacer.AwaitSteps();
@@ -66,6 +71,7 @@ void Play(Options options) {
         }
         if (display.Draw()) display.Present();
     }
+    AppPauseChanged().Unsubscribe(watch);
     ShutDown();
 }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves.
+# Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves;
+# minimised, the program draws nothing until it is restored.
 # Usage: xvfb-run window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
 bin=$1
 work=$(mktemp -d)
-trap 'kill -9 ${game:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 ${game:-} ${manager:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 drive() { printf '%s\n' "$@" >"$work/script.play" && "$bin/dawdle-drive" run "$work/script.play" "${options[@]}"; }
 
@@ -13,7 +14,7 @@ drive() { printf '%s\n' "$@" >"$work/script.play" && "$bin/dawdle-drive" run "$w
 options=()
 mapfile -t points < <(drive 'open menu' 'print @gear.screen' 'tap @gear' 'wait 1' 'print @btnSound.screen' | grep -o '\[.*\]' | tr -d '[],')
 
-ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --lang en 2>"$work/log" &
+ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --lang en --verbose 2>"$work/log" &
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --pid $game | head -1)
 for point in "${points[@]}"; do
@@ -21,7 +22,30 @@ for point in "${points[@]}"; do
     read -r x y <<<"$point"
     xdotool mousemove --window "$window" $((${x%.*} / 2)) $((960 - ${y%.*} / 2)) sleep 0.3 click 1
 done
-sleep 3
+
+# Minimising takes a window manager. The program logs how many frames it has drawn when it pauses and goes on.
+twm >/dev/null 2>&1 &
+manager=$!
+# TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times.
+until_logged() {
+    for _ in $(seq 60); do
+        (($(grep -c "$1" "$work/log") >= $2)) && return 0
+        "${@:3}"
+        sleep 0.5
+    done
+    return 1
+}
+for round in 1 2; do
+    until_logged "Paused after" $round xdotool windowminimize "$window"
+    sleep 2 # two seconds' worth of frames that must not be drawn
+    until_logged "Going on after" $round xdotool windowmap "$window"
+    sleep 1
+done
+mapfile -t drawn < <(grep -oE '(Paused|Going on) after [0-9]+ frames' "$work/log" | grep -oE '[0-9]+')
+echo "frames drawn at each pause and restore: ${drawn[*]}"
+# Nothing while minimised, and drawing again once restored.
+((${#drawn[@]} == 4 && drawn[0] == drawn[1] && drawn[2] == drawn[3] && drawn[2] > drawn[1]))
+
 kill -TERM $game
 wait $game
 if grep -E '^(error|exception|assertion)' "$work/log"; then exit 1; fi

@@ -91,6 +91,7 @@ struct Display::State {
     std::optional<FloorFrame> floor;
     FramePainter painter;
     int drawCalls = 0;
+    long framesDrawn = 0;
 };
 
 Display::Display(const DisplayOptions& options) {
@@ -132,6 +133,7 @@ bool Display::Draw() {
     if (Minimised()) return false;
     state->painter.Draw(state->Screen());
     state->drawCalls = gpu::TakeDrawCalls();
+    ++state->framesDrawn;
     return true;
 }
 
@@ -191,6 +193,10 @@ void Display::Photograph(Camera& camera, Texture& into) {
 
 int Display::DrawCalls() const {
     return state->drawCalls;
+}
+
+long Display::FramesDrawn() const {
+    return state->framesDrawn;
 }
 
 bool Display::Minimised() const {
