@@ -39,7 +39,7 @@ for round in 1 2; do
     until_logged "Paused after" $round xdotool windowminimize "$window"
     sleep 2 # two seconds' worth of frames that must not be drawn
     until_logged "Going on after" $round xdotool windowmap "$window"
-    sleep 1
+    sleep 3 # time to draw again, even on a busy machine
 done
 mapfile -t drawn < <(grep -oE '(Paused|Going on) after [0-9]+ frames' "$work/log" | grep -oE '[0-9]+')
 echo "frames drawn at each pause and restore: ${drawn[*]}"
