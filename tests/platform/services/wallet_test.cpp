@@ -4,6 +4,7 @@
 #include "engine/device/settings.h"
 #include "platform/runtime/platform.h"
 #include "platform/services/wallet/pursewick_context.h"
+#include "support/log_lines.h"
 #include "support/support.h"
 
 namespace dawdle::test {
@@ -56,6 +57,12 @@ TEST(ServicesWallet, KeepsWhatItCanOfADamagedStore) {
         EXPECT_EQ(wallet.GetItemCount("coin"), coins) << stored.substr(0, 40);
         EXPECT_EQ(wallet.inventory().size(), 5u);
     }
+    // Of a store that is no list the log tells; a new player's missing wallet is no fault.
+    const LogLines log;
+    WalletInstance(Context::Pursewick).Load();
+    Settings::Delete("wallet_inventory");
+    WalletInstance(Context::Pursewick).Load();
+    EXPECT_EQ(log.Holding("Error loading wallet_inventory"), 1);
 }
 
 TEST(ServicesWallet, ShopItemsReportWhatIsWrongWithThem) {

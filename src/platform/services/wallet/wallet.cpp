@@ -41,7 +41,8 @@ bool WalletInstance::Load() {
     if (stored && stored->IsList()) {
         const std::vector<Value>& pairs = stored->Items();
         for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) LoadEntry(pairs[i], pairs[i + 1]);
-    } else {
+    } else if (Settings::Has(kInventoryKey)) {
+        // A new player has no wallet yet, which is no error.
         Debugger::LogWarning("Error loading wallet_inventory");
     }
     Wallet::FireLoadingDoneEvent();
