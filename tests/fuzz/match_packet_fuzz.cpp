@@ -4,6 +4,7 @@
 #include "engine/core/loop.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
+#include "engine/device/device_calls.h"
 #include "platform/services/match/match_gpgs.h"
 
 using namespace dawdle;
@@ -31,5 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         StepFrame();
     }
+    // Leaving the record behind would make the fuzzer look for leaks after every run.
+    DeviceCalls::Clear();
     return 0;
 }
