@@ -1,5 +1,6 @@
 #include "engine/core/core.h"
 #include "engine/render/text.h"
+#include "engine/ui/ui_rect.h"
 #include "shell/audios.h"
 #include "shell/game_manager.h"
 #include "shell/tool.h"
@@ -19,7 +20,10 @@ public:
     bool canClick = false;
 
     void OnCreate() override {
-        for (const auto& card : cards->Children()) allPos.push_back(card->LocalPosition());
+        for (const auto& card : cards->Children()) {
+            const Ref<UiRect> rect = card->Get<UiRect>();
+            allPos.push_back({rect->AnchorMin(), rect->AnchorMax(), rect->AnchoredPosition()});
+        }
         XiPai();
     }
 
@@ -55,7 +59,9 @@ private:
         Shuffle(allPos);
         for (int i = 0; i < cards->ChildCount(); ++i) {
             const auto card = cards->Child(i);
-            card->SetLocalPosition(allPos[i]);
+            const Ref<UiRect> rect = card->Get<UiRect>();
+            rect->SetAnchors(allPos[i].low, allPos[i].high);
+            rect->SetAnchoredPosition(allPos[i].offset);
             card->SetActive(true);
             card->SetLocalScale(kOne);
             card->Find("bg")->SetLocalScale({0, 1, 1});
@@ -127,7 +133,11 @@ private:
         MyTool::DelayToDo(close, kMissSeconds, allTweens);
     }
 
-    std::vector<Vec3> allPos;
+    /// A card's place: its row follows the screen's height, so the anchors go with it.
+    struct Place {
+        Vec2 low, high, offset;
+    };
+    std::vector<Place> allPos;
     Ref<Object> click_1_obj; ///< the first card of this try
     bool canPlayFail = true;
     TweenList allTweens;
