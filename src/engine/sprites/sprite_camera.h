@@ -49,6 +49,8 @@ public:
 
     void Place();
 
+    /// In place before any `OnEnable` of the same call, so that a parent that reads its position finds it there.
+    void OnCreate() override { Place(); }
     void OnEnable() override { Place(); }
     void OnLateFrame() override { Place(); }
 };
