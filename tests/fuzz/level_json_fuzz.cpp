@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "bubble/data/json_file_system.h"
 #include "bubble/data/level_data.h"
 
@@ -34,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     echo->text.assign(reinterpret_cast<const char*>(data), size);
     JsonFileSystem::SetFileSystem(echo);
     TryAs<Data::LevelRecord>(echo->text);
+    // Every kind parses the text the same way first, and a throw costs as much as a hundred runs under the
+    // sanitizer: a text that is no JSON has been refused once, which is enough.
+    if (!nlohmann::ordered_json::accept(echo->text)) return 0;
     TryAs<Data::PackageRecord>(echo->text);
     TryAs<Data::UserRecord>(echo->text);
     TryAs<Data::Level>(echo->text);
