@@ -6,18 +6,6 @@
 
 namespace dawdle {
 
-/// A small pinball table, which is made smaller on taller screens.
-class enterGame_tanZhu : public Component {
-public:
-    Ref<Object> gameSpace;
-
-    void OnCreate() override {
-        const auto [k, b] = MyTool::GetFun_kxb(1.77f, 1.3f, 2.22f, 1.15f);
-        const Vec2 screen = Screen::Size();
-        gameSpace->SetLocalScale(Vec3(k * screen.y / screen.x + b));
-    }
-};
-
 /// The marble, which answers whatever it meets by that thing's name.
 class tanZhu_qiu : public Component, public ContactListener2D {
 public:
@@ -98,7 +86,6 @@ void tanZhu_qiu::Squash(Ref<Object> bumper) {
         .Append(Tween::Scale(bumper, 1, kSeconds));
 }
 
-REGISTER_COMPONENT(enterGame_tanZhu, gameSpace);
 REGISTER_COMPONENT(tanZhu_qiu, fuQiClip, taiGangClip, qiuTouchClip, finishClip, bounceForce);
 REGISTER_COMPONENT(tanZhu_taiGang_iPointButton, tanZhu_Qiu_1, targetAngle, turnAngleSpeed, isUping);
 
