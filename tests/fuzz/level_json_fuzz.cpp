@@ -5,6 +5,7 @@
 
 #include "bubble/data/json_file_system.h"
 #include "bubble/data/level_data.h"
+#include "seeds.h"
 
 namespace {
 
@@ -29,6 +30,29 @@ void TryAs(std::string_view text) {
 }
 
 } // namespace
+
+// A level, each kind of record and a list of packages as the game writes them: a run that starts from bytes alone
+// hardly ever spells a field's name.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Data::Level level;
+    level.num = 3;
+    level.isSpinner = true;
+    level.bubbles = {{1, 2, 3, BubbleType::Normal}, {4, 0, 1, BubbleType::Normal}};
+    level.covers = {{0, 1, 2, BubbleType::Normal}};
+    level.boardCondition.color = {1, 2};
+    level.boardCondition.starScore = {100, 200, 300};
+    Data::LevelRecord levelRecord;
+    Data::PackageRecord packageRecord;
+    Data::UserRecord userRecord;
+    std::vector<std::shared_ptr<Data::Package>> packages;
+    FuzzSeeds::Write(*argc, *argv,
+                     {LevelJson::Serialize(level, LevelJson::Layout::Compact),
+                      LevelJson::Serialize(levelRecord, LevelJson::Layout::Compact),
+                      LevelJson::Serialize(packageRecord, LevelJson::Layout::Compact),
+                      LevelJson::Serialize(userRecord, LevelJson::Layout::Compact),
+                      R"([{"name":"a","levelCount":1,"levels":[{"num":0}]}])", R"({"userdata":{},"packages":"x"})"});
+    return 0;
+}
 
 // Saved records and level texts are read or refused, and nothing else.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
