@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,6 +19,12 @@ double Percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
     std::ranges::sort(samples);
     return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+/// What the program's allocations hold, without the freed memory that the allocator keeps for reuse.
+double HeapMebibytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
 }
 
 double ResidentMebibytes() {
@@ -97,9 +104,9 @@ bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options) {
                 }
             }
             stage.Step(kSettleFrames);
-            fmt::print(R"({{"round": {}, "rss_mib": {:.0f}}})"
+            fmt::print(R"({{"round": {}, "rss_mib": {:.0f}, "heap_mib": {:.0f}}})"
                        "\n",
-                       round, ResidentMebibytes());
+                       round, ResidentMebibytes(), HeapMebibytes());
         }
         stage.Finish();
     });
