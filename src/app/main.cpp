@@ -49,7 +49,9 @@ private:
 
 void Play(Options options) {
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
-    SeedRandom(std::random_device()());
+    // All 64 bits, since the ids a player's device makes come from the seed too.
+    std::random_device entropy;
+    SeedRandom(std::uint64_t{entropy()} << 32 | entropy());
     Device::DetectLocale();
     App::Prepare(options);
     std::string opening = options.open.empty() ? "" : App::NameToOpen(options.open);

@@ -1,6 +1,7 @@
 #include "publisher/utils.h"
 
 #include "engine/core/core.h"
+#include "engine/device/device.h"
 #include "engine/net/crypto.h"
 #include "publisher/plat_utils.h"
 
@@ -92,7 +93,9 @@ std::int64_t NqUtils::ConvertDateTimeToLong() {
 }
 
 std::string NqUtils::agenerteUUID() {
-    return Crypto::Hex(Crypto::RandomBytes(16));
+    std::string id = Device::NewGuid();
+    std::erase(id, '-');
+    return id;
 }
 
 void NqUtils::sendPostRequest(std::string url, HttpForm form, HttpRequestCallBack callBack) {

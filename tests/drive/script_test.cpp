@@ -20,12 +20,13 @@ struct Outcome {
     std::string printed, complaints;
 };
 
-Outcome Play(const std::string& text, int seed = 1) {
+Outcome Play(const std::string& text, int seed = 1, bool drawn = false) {
     const TemporaryFolder folder;
     WriteFile(folder.Path() / "test.play", text);
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    const bool passed = PlayScript(ReadScript(folder.Path() / "test.play"), {.seed = seed});
+    const std::filesystem::path shots = drawn ? folder.Path() / "shots" : "";
+    const bool passed = PlayScript(ReadScript(folder.Path() / "test.play"), {.seed = seed, .shots = shots});
     return {passed, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 
@@ -59,6 +60,28 @@ TEST(Scripts, SavesOutliveARestartAndBlocksRepeat) {
         end)");
     EXPECT_TRUE(outcome.passed) << outcome.complaints;
     EXPECT_THAT(outcome.printed, HasSubstr("\"b\" = \"b\"\nstored(last) = 4"));
+}
+
+TEST(Scripts, DrawingPicturesChangesNothingInTheRun) {
+    const std::string script = R"(open enterGame_dorIriZidu
+        wait until @TOSWorld/accept
+        wait 1
+        tap @TOSWorld/accept
+        wait until @TutorialPopup
+        wait 1.5
+        shot taught
+        tap 540,900
+        wait until not @TutorialPopup
+        print PuzzleCtrl.remainCount
+        autoplay
+        wait until @ClearPopup within 30
+        shot cleared
+        print PuzzleCtrl.Score)";
+    const Outcome blind = Play(script), drawn = Play(script, 1, true);
+    ASSERT_TRUE(blind.passed) << blind.complaints;
+    ASSERT_TRUE(drawn.passed) << drawn.complaints;
+    EXPECT_THAT(blind.printed, HasSubstr("PuzzleCtrl.Score = "));
+    EXPECT_EQ(drawn.printed, blind.printed);
 }
 
 } // namespace

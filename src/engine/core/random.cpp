@@ -3,20 +3,33 @@
 namespace dawdle {
 namespace {
 
+/// Sets the id stream apart from the game's, which starts from the seed itself.
+constexpr std::uint64_t kIdStream = 0x6A09E667F3BCC909ull;
+
 std::uint64_t state = 1;
+std::uint64_t idState = 1 ^ kIdStream;
+
+// SplitMix64: good from any seed, and the same on every machine.
+std::uint64_t Mix(std::uint64_t& from) {
+    std::uint64_t bits = from += 0x9E3779B97F4A7C15ull;
+    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9ull;
+    bits = (bits ^ bits >> 27) * 0x94D049BB133111EBull;
+    return bits ^ bits >> 31;
+}
 
 } // namespace
 
 void SeedRandom(std::uint64_t seed) {
     state = seed;
+    idState = seed ^ kIdStream;
 }
 
 std::uint32_t RandomBits() {
-    // SplitMix64: good from any seed, and the same on every machine.
-    std::uint64_t bits = state += 0x9E3779B97F4A7C15ull;
-    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9ull;
-    bits = (bits ^ bits >> 27) * 0x94D049BB133111EBull;
-    return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
+    return static_cast<std::uint32_t>(Mix(state) >> 32);
+}
+
+std::uint64_t RandomIdBits() {
+    return Mix(idState);
 }
 
 int RandomInt(int min, int end) {

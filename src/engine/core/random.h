@@ -11,6 +11,9 @@ namespace dawdle {
 
 void SeedRandom(std::uint64_t seed);
 std::uint32_t RandomBits();
+/// For ids, a stream beside the game's from the same seed: the ids repeat with the seed, and making one changes none
+/// of the game's draws.
+std::uint64_t RandomIdBits();
 /// From `min` up to but not including `end`; `min` when the range is empty.
 int RandomInt(int min, int end);
 /// From `min` to `max`, both included.

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/device/device_calls.h"
 #include "engine/device/settings.h"
@@ -55,7 +56,11 @@ std::string InstallationId() {
 }
 
 std::string NewGuid() {
-    std::string bytes = Crypto::RandomBytes(16);
+    std::string bytes;
+    for (int half = 0; half < 2; ++half) {
+        const std::uint64_t bits = RandomIdBits();
+        for (int shift = 0; shift < 64; shift += 8) bytes += static_cast<char>(bits >> shift & 0xff);
+    }
     // The bits that mark a random (version 4) id.
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);

@@ -38,7 +38,8 @@ void DetectLocale();
 
 /// An id made once per installation and kept in the settings store.
 std::string InstallationId();
-/// A fresh random id in the 36-character hyphenated form. It does not draw on the game's random source.
+/// A fresh random id in the 36-character hyphenated form, from the ids' own stream of the random source: it repeats
+/// with the seed and leaves the game's draws alone.
 std::string NewGuid();
 
 /// Recorded as "vibration"/"vibrate"; felt where there is a rumble device.

@@ -1,5 +1,9 @@
 #include "engine/device/device.h"
 
+#include <regex>
+
+#include "engine/core/random.h"
+
 #include "engine/device/crash_reports.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/device_calls.h"
@@ -19,6 +23,22 @@ TEST(Device, ReadsLocaleNames) {
         EXPECT_EQ(Device::Info().language, language) << name;
         EXPECT_EQ(Device::Info().country, country) << name;
     }
+}
+
+// The shooter picks a player's level set by the device's id, so an id that did not repeat made scripted runs differ.
+TEST(Device, IdsRepeatWithTheSeedAndLeaveTheGameDrawsAlone) {
+    SeedRandom(7);
+    const std::uint32_t firstDraw = RandomBits();
+    SeedRandom(7);
+    const std::string id = Device::NewGuid();
+    EXPECT_EQ(RandomBits(), firstDraw);
+    EXPECT_NE(Device::NewGuid(), id);
+    SeedRandom(7);
+    EXPECT_EQ(Device::NewGuid(), id);
+    SeedRandom(8);
+    EXPECT_NE(Device::NewGuid(), id);
+    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+        << id;
 }
 
 TEST(Device, EveryEditionNamesItsPlatform) {
