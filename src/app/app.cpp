@@ -4,6 +4,7 @@
 #include "engine/core/language.h"
 #include "engine/core/openers.h"
 #include "engine/core/screen.h"
+#include "engine/core/strings.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/device.h"
 #include "engine/device/edition.h"
@@ -28,8 +29,10 @@ void Boot() {
 
 std::string NameToOpen(const std::string& name) {
     const std::string full = FullOpenableName(name);
-    if (full.empty())
-        throw std::invalid_argument("nothing can be opened as " + name + "; dawdle-drive list has the names");
+    if (full.empty()) {
+        throw std::invalid_argument("nothing can be opened as " + name + "; these can:\n  " +
+                                    Join(OpenableNames(), "\n  "));
+    }
     return full;
 }
 

@@ -25,7 +25,7 @@ inline constexpr std::string_view kOptionsHelp = R"(Options:
   --lang en|zh     the language, in place of the system's
   --data DIR       where saves are kept, in place of ~/.local/share/dawdle
   --size WxH       the window's size; a shape taller than 9:16 gives a taller screen, up to 9:20
-  --open NAME      go straight to a game (its resource name) or a screen
+  --open NAME      go straight to a game (its resource name) or a screen; a wrong name lists them
   --set KEY=VALUE  override a switch or a setting of the edition
   --verbose        show the whole log
 )";

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves;
-# minimised, the program draws nothing until it is restored.
+# minimised, the program draws nothing until it is restored; a wrong --open name brings the list of right ones.
 # Usage: xvfb-run window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
@@ -52,6 +52,10 @@ if grep -E '^(error|exception|assertion)' "$work/log"; then exit 1; fi
 
 options=(--data "$work/saves")
 drive 'expect stored(IsOpenSound) == "off"'
+
+# A name that cannot be opened brings the list of those that can, before any window.
+if "$bin/dawdle" --data "$work/saves" --open nothing 2>"$work/log"; then exit 1; fi
+grep -q "^  Games/enterGame_paoMo$" "$work/log"
 
 # Without a display the program says so, rather than crashing.
 if env -u DISPLAY -u WAYLAND_DISPLAY "$bin/dawdle" --data "$work/saves" 2>"$work/log"; then exit 1; fi
