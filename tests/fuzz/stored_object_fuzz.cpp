@@ -3,6 +3,7 @@
 
 #include "engine/net/crypto.h"
 #include "platform/runtime/settings_store_serializer.h"
+#include "seeds.h"
 
 using namespace dawdle;
 using namespace dawdle::SettingsStoreSerializer;
@@ -21,6 +22,14 @@ struct Sample {
 };
 
 } // namespace
+
+// A stored sample with every field set, as text and as the bytes under the Base64.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const Sample inner{.i = -7, .b = true, .s = "inner", .f = 0.5f, .v = {1, 2}};
+    const std::string text = Encode(Sample{.i = 42, .b = true, .s = "text", .f = 2.5f, .v = {0, 255}, .n = {inner}});
+    FuzzSeeds::Write(*argc, *argv, {text, Crypto::Base64Decode(text).value(), Encode(std::vector<int>{1, -2, 3})});
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(data, data + size);

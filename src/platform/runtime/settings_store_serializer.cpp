@@ -74,8 +74,10 @@ std::string EncodeValue(const Value& value) {
 }
 
 std::optional<Value> DecodeValue(std::string_view serialized) try {
-    const std::string bytes = Crypto::Base64Decode(serialized).value_or("");
-    ByteReader reader(bytes);
+    const auto bytes = Crypto::Base64Decode(serialized);
+    // Most damaged texts are no Base64 at all, and are refused without the cost of a throw.
+    if (!bytes || bytes->empty()) return std::nullopt;
+    ByteReader reader(*bytes);
     Value value = Read(reader, reader.Read<char>(), 0);
     if (!reader.AtEnd()) return std::nullopt;
     return std::optional<Value>(std::move(value));
