@@ -67,6 +67,7 @@ TEST(StoredObjects, ComeBackWholeOrNotAtAll) {
     EXPECT_EQ(Decode<Progress>(Encode(Progress{})), Progress{});
     EXPECT_FALSE(Load<int>("progress"));
     EXPECT_FALSE(Decode<int>(Encode(1e300)));
+    EXPECT_FALSE(Decode<Progress>("not Base64!"));
 
     const std::string bytes = *Crypto::Base64Decode(Encode(progress));
     for (std::size_t kept = 0; kept < bytes.size(); ++kept) {
