@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kKeysHelp = R"(
 Keys:
   left button         a finger
-  Ctrl + left button  leaves a second finger down, for pinches and two-finger toys
+  Ctrl + left button  leaves a finger down while Ctrl is held; the next press is a second finger
   wheel               scrolls
   arrow keys          tilt
   S                   shake
