@@ -6,9 +6,24 @@
 #include "engine/device/device.h"
 #include "engine/device/device_calls.h"
 #include "platform/services/match/match_gpgs.h"
+#include "seeds.h"
 
 using namespace dawdle;
 using namespace dawdle::Quillora::MultiPlayer;
+
+// A whole match as the other end sends it, from readiness to the rematch, and its packets one by one.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    using enum PACKET;
+    const std::vector<Bytes> packets{
+        MatchImplBase::ObjectToByteArray(READY, WriteValue(MatchImplBase::ReadyPacket{Value(3), Value("hello")})),
+        MatchImplBase::ObjectToByteArray(PLAY, Value(7.5)), MatchImplBase::ObjectToByteArray(REQFIN, Value("won")),
+        MatchImplBase::ObjectToByteArray(FIN, Value("won")),
+        MatchImplBase::ObjectToByteArray(REMATCH, Value(MatchUser::kYes))};
+    std::vector<std::string> seeds(packets.begin(), packets.end());
+    seeds.push_back(Join(packets, "\n"));
+    FuzzSeeds::Write(*argc, *argv, seeds);
+    return 0;
+}
 
 // Each line of the input is a packet from the opponent, to either end, between that end's own moves.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
