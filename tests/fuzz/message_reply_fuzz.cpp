@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/core/json.h"
 #include "engine/core/loop.h"
 #include "engine/device/alerts.h"
 #include "engine/device/device.h"
@@ -9,9 +10,21 @@
 #include "platform/services/messages/control_center.h"
 #include "platform/services/wallet/pursewick_context.h"
 #include "platform/services/wallet/wallet.h"
+#include "seeds.h"
 
 using namespace dawdle;
 using namespace dawdle::Quillora;
+
+// A reply with a gift and a link, a stored wallet, and what fills a gift's amount or a message's index.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    ControlCenter::Data reply{.protocolVer = std::string(ControlCenter::protocolVersion), .userLv = 3};
+    reply.message = {{.idx = "gift1", .title = "A%20gift", .item = "coin", .amount = "5", .needAck = "1"},
+                     {.idx = "news", .desc = "Read%20more", .url = "page"}};
+    Value wallet = Value::List();
+    wallet.Items() = {Value("coin"), Value(12)};
+    FuzzSeeds::Write(*argc, *argv, {ValueToJson(WriteValue(reply)), ValueToJson(wallet), "\"5\"", "gift1"});
+    return 0;
+}
 
 // The input is tried as a stored wallet, as a reply, and as the inside of a message.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
