@@ -50,9 +50,16 @@ struct Video {
 };
 
 glm::ivec2 FirstSize(const DisplayOptions& options) {
-    if (options.width > 0 && options.height > 0) return {options.width, options.height};
     SDL_Rect desktop;
-    if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kOffscreenSize;
+    const bool onDesktop = !options.offscreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    if (options.width > 0 && options.height > 0) {
+        const glm::vec2 asked{options.width, options.height};
+        // A window that would not fit on the desktop keeps its shape, and so the screen's, at a size that does.
+        if (!onDesktop || (asked.x <= desktop.w && asked.y <= desktop.h)) return {options.width, options.height};
+        const float scale = std::min(desktop.w / asked.x, desktop.h * kShareOfDesktop / asked.y);
+        return glm::max(glm::ivec2(glm::round(asked * scale)), kSmallestWindow);
+    }
+    if (!onDesktop) return kOffscreenSize;
     const float height = std::min(desktop.h * kShareOfDesktop, Screen::Size().y);
     return {RoundToInt(height * Screen::Aspect()), RoundToInt(height)};
 }
