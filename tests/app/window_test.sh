@@ -53,6 +53,16 @@ if grep -E '^(error|exception|assertion)' "$work/log"; then exit 1; fi
 options=(--data "$work/saves")
 drive 'expect stored(IsOpenSound) == "off"'
 
+# A window taller than the desktop (this one is 1024 pixels high) shrinks to fit and keeps its shape.
+ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x1200 2>"$work/log" &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid $game | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+kill -TERM $game
+wait $game
+echo "a window asked for at 540x1200 opened at ${WIDTH}x${HEIGHT}"
+((HEIGHT <= 1024 && WIDTH * 1200 / HEIGHT >= 538 && WIDTH * 1200 / HEIGHT <= 542))
+
 # A name that cannot be opened brings the list of those that can, before any window.
 if "$bin/dawdle" --data "$work/saves" --open nothing 2>"$work/log"; then exit 1; fi
 grep -q "^  Games/enterGame_paoMo$" "$work/log"
