@@ -5,6 +5,7 @@
 
 #include "drive/modes.h"
 #include "engine/core/loop.h"
+#include "engine/render/atlas.h"
 
 namespace dawdle::drive {
 namespace {
@@ -25,6 +26,17 @@ double Percentile(std::vector<double> samples, double share) {
 double HeapMebibytes() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+}
+
+/// One line of /proc/self/status, such as "RssFile", in MiB.
+double StatusMebibytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            return std::stod(line.substr(key.size() + 1)) / 1024;
+        }
+    }
+    return 0;
 }
 
 double ResidentMebibytes() {
@@ -104,9 +116,11 @@ bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options) {
                 }
             }
             stage.Step(kSettleFrames);
-            fmt::print(R"({{"round": {}, "rss_mib": {:.0f}, "heap_mib": {:.0f}}})"
+            fmt::print(R"({{"round": {}, "rss_mib": {:.0f}, "anonymous_mib": {:.0f}, "files_mib": {:.0f}, )"
+                       R"("heap_mib": {:.0f}, "atlas_mib": {:.0f}}})"
                        "\n",
-                       round, ResidentMebibytes(), HeapMebibytes());
+                       round, ResidentMebibytes(), StatusMebibytes("RssAnon"), StatusMebibytes("RssFile"),
+                       HeapMebibytes(), static_cast<double>(Atlas::Get().PixelCount() * sizeof(Pixel)) / (1 << 20));
         }
         stage.Finish();
     });
