@@ -88,7 +88,7 @@ void SassiZen::Shake() {
 
 void SassiZen::ShowTip(const std::string& text) {
     const auto tip = scrittaTutorial->object;
-    tip->SetLocalPosition({0.02f, 5.44f, 6.84f});
+    tip->SetPosition(postoAvviso->Position());
     tip->SetLocalRotation({});
     tip->SetLocalScale(kZero);
     scrittaTutorial->SetText(text);
@@ -97,7 +97,7 @@ void SassiZen::ShowTip(const std::string& text) {
 
 REGISTER_COMPONENT(Pietra, myRigid, meshFilter, meshCollider, tipoPietra, Press);
 REGISTER_COMPONENT(SassiZen, numeroSassi, sassoTemplate, containerSassi, posizionePietraCielo, meshSassi, colliderSassi,
-                   potenzaDrag, potenzaShake, sassiZenTutorial, scrittaTutorial, pietreMesse, stoneIsTouchDownDie,
-                   EntraPietra, OnBeginDrag, OnKeep, LasciaPietra, Shake, ShowTip);
+                   potenzaDrag, potenzaShake, sassiZenTutorial, scrittaTutorial, postoAvviso, pietreMesse,
+                   stoneIsTouchDownDie, EntraPietra, OnBeginDrag, OnKeep, LasciaPietra, Shake, ShowTip);
 
 } // namespace dawdle

@@ -37,6 +37,7 @@ public:
     float potenzaShake = 2; ///< the most speed that a shake gives, on each axis
     Ref<Sprite> sassiZenTutorial;
     Ref<Text> scrittaTutorial;
+    Ref<Object> postoAvviso; ///< where the tip says that the toy is lost, under the top of the screen
 
     Ref<Object> firstStone;
     int pietreMesse = 0;              ///< stones that have entered
