@@ -19,7 +19,8 @@ endforeach()
 
 add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x1024x24
                              ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set_tests_properties(window PROPERTIES TIMEOUT 600)
+# A real window shares the machine with nothing else, so that a busy one cannot starve its frames.
+set_tests_properties(window PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 
 # What a player hears of each game: they are about equally loud.
 add_test(NAME mixes COMMAND dawdle-drive hear ${PROJECT_BINARY_DIR}/mixes all)

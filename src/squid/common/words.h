@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/language.h"
 #include "squid/common/table_rows.h"
 
 namespace dawdle {
@@ -20,6 +21,10 @@ public:
     int FontID = -1;
 
     static void onInitFontLibrary(FontLibraryEnum t_FontLibraryEnum) { m_FontLibraryEnum = t_FontLibraryEnum; }
+    /// The party games' language that matches the box's, which the levels take on at their creation.
+    static FontLibraryEnum BoxLanguage() {
+        return InterfaceLanguage() == ContentLanguage::Chinese ? FontLibraryEnum::CN : FontLibraryEnum::EN;
+    }
     /// An unknown id is logged and gives the empty text.
     static std::string onGetFontLibraryValue(int t_id);
     static std::string onGetSwitchFontValue(const Config_Words& t_data);

@@ -26,7 +26,7 @@ std::vector<int> FiguresOtherThan(int playerFigure) {
 } // namespace
 
 void WoodenManController::OnCreate() {
-    FontLibraryController::onInitFontLibrary(FontLibraryEnum::CN);
+    FontLibraryController::onInitFontLibrary(FontLibraryController::BoxLanguage());
     OrrinFramework::LoadConfigData::_Map_level1_obstacleManager.Loaded();
     onInitNodeData();
     if (const auto screen = squicGame_fuHuoUI::Instance()) screen->woodenManController = this;

@@ -37,7 +37,7 @@ std::string BHManController::ClockText(float seconds) {
 }
 
 void BHManController::OnCreate() {
-    FontLibraryController::onInitFontLibrary(FontLibraryEnum::CN);
+    FontLibraryController::onInitFontLibrary(FontLibraryController::BoxLanguage());
     SetUpInterface();
     _RopeModel = object->Find("RopeModel");
     _RopeModelObj = _RopeModel->Find("shengZi");

@@ -50,6 +50,15 @@ TEST(SquidWords, FollowTheirOwnLanguage) {
     EXPECT_EQ(FontLibraryController::onGetFontLibraryValue(-1), "");
 }
 
+TEST(SquidWords, TheLevelsTakeOnTheBoxLanguage) {
+    for (const auto& [language, label] :
+         {std::pair{ContentLanguage::English, "Level 3"}, {ContentLanguage::Chinese, "关卡 3"}}) {
+        SetInterfaceLanguage(language);
+        FontLibraryController::onInitFontLibrary(FontLibraryController::BoxLanguage());
+        EXPECT_EQ(FontLibraryController::LevelLabel(3), label);
+    }
+}
+
 TEST(SquidBitmapFont, GlyphsAreTurnedToCountFromTheBottom) {
     const auto descriptor = [](std::string_view advance) {
         return fmt::format(R"(<font><common scaleW="256" scaleH="128"/><chars> <!-- A -->
