@@ -6,7 +6,7 @@
 
 namespace dawdle {
 
-void IPointerButton::Respond(bool looksDown, const Asset<SoundClip>& sound) {
+void IPointerButton::Respond(bool looksDown, SoundTakes& sound) {
     constexpr float kPitchSpread = 0.15f;
     constexpr int kBuzzMilliseconds = 20;
     if (btnDownObj) btnDownObj->SetActive(looksDown);

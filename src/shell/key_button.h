@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/ui/pointer.h"
 
 namespace dawdle {
@@ -25,13 +25,13 @@ class IPointerButton : public Component, public PressHandler {
 public:
     ButtonType buttonType = ButtonType::pressHoldSwitch;
     Ref<Object> btnDownObj, btnUpObj;
-    Asset<SoundClip> pressDownAudioClip, pressUpAudioClip;
+    SoundTakes pressDownAudioClip, pressUpAudioClip;
 
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override;
 
 private:
-    void Respond(bool looksDown, const Asset<SoundClip>& sound);
+    void Respond(bool looksDown, SoundTakes& sound);
 };
 
 } // namespace dawdle

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/sound_source.h"
+#include "engine/audio/sound_takes.h"
 #include "shell/singleton.h"
 
 namespace dawdle {
@@ -16,6 +17,13 @@ public:
     /// which drops the new sound instead.
     void Play(const Asset<SoundClip>& clip, float pitch = 1, float randomPitch = 0, float volume = 1, int channel = 0,
               bool waitForComplete = false);
+    /// The same with the next of a sound's takes, which is drawn only when it is played.
+    void Play(SoundTakes& sound, float pitch = 1, float randomPitch = 0, float volume = 1, int channel = 0,
+              bool waitForComplete = false);
+
+private:
+    /// The channel that a sound may start on now, or none.
+    SoundSource* Free(int channel, bool waitForComplete) const;
 };
 
 } // namespace dawdle

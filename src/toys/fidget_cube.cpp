@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/audio/sound_source.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/tween/tween.h"
@@ -32,7 +33,7 @@ public:
     std::vector<Ref<Object>> bottoni;
     float velocitaBottoni = 10;     ///< frames that a button takes each way
     float rientranzaBottoni = 0.2f; ///< its travel along its local x
-    Asset<SoundClip> suonoBottone;
+    SoundTakes suonoBottone;
 
     Ref<Object> sfera, sferaY; ///< the ball, and its inner part that rolls up and down
     float velocitaRotazioneSferaY = 0, velocitaRotazioneSferaX = 0;
@@ -41,7 +42,7 @@ public:
     Ref<Object> interruttore;       ///< the switch's lever
     float velocitaInterruttore = 0; ///< seconds
     bool interruttoreAcceso = true;
-    Asset<SoundClip> suonoInterrutore;
+    SoundTakes suonoInterrutore;
     Ref<BoxCollider3D> boxColliderInterruttoreSu, boxColliderInterruttoreGiu; ///< turn it on, and off
 
     std::vector<Ref<Object>> ingranaggi; ///< the rollers

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
@@ -23,7 +24,8 @@ public:
     Curve ondaEntra = Curve::EaseInOut(), ondaEsci = Curve::EaseInOut();
     float tempoOndaEntra = 0, tempoOndaEsci = 0, tempoSu = 0; ///< seconds coming in, going out and staying
     std::array<Ref<Sprite>, 2> sassi;                         ///< the rocks as they show above the water
-    Asset<SoundClip> suonoSabbia, suonoOnda;
+    SoundTakes suonoSabbia;
+    Asset<SoundClip> suonoOnda;
     Vec3 incremento{0}; ///< sinks with every movement, so that new furrows lie over old ones
     bool isAnimating = false;
 

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/render/draw_list.h"
 #include "engine/sprites/sprite.h"
@@ -57,11 +58,10 @@ private:
 /// Reversible sequins: a stroke upwards turns them over, and one downwards turns them back.
 class Sequin : public StrokedFabric {
 public:
-    Ref<Object> direzioneOrientatoInAlto;      ///< new pieces take its rotation
-    float sogliaY = 0.2f;                      ///< the least vertical movement in a physics step that flips
-    Asset<SoundClip> audioClip;                ///< rubbing
-    std::vector<Asset<SoundClip>> rubVariants; ///< other takes of the rubbing, played in turn with it
-    Ref<Object> riflesso;                      ///< the glint
+    Ref<Object> direzioneOrientatoInAlto; ///< new pieces take its rotation
+    float sogliaY = 0.2f;                 ///< the least vertical movement in a physics step that flips
+    SoundTakes audioClip;                 ///< rubbing
+    Ref<Object> riflesso;                 ///< the glint
     Ref<Sprite> riflessoSprite;
 
     int FlippedCount() const { return static_cast<int>(std::ranges::count_if(listaSequin, IsUp)); }
@@ -108,8 +108,7 @@ private:
             lastMousePos = Input::PointerPosition();
         }
         if (isPlaying || Distance(Input::PointerPosition(), lastMousePos) <= kRubPixels) return;
-        const std::size_t turn = rubs++ % (rubVariants.size() + 1);
-        const Asset<SoundClip>& take = turn == 0 ? audioClip : rubVariants[turn - 1];
+        const auto& take = audioClip.Next();
         MyAudios::Instance()->PlaySound(take);
         isPlaying = true;
         MyTool::DelayToDo([this] { isPlaying = false; }, take->Length(), this);
@@ -117,7 +116,6 @@ private:
 
     Vec3 accelerazione{0};  ///< smoothed
     bool isPlaying = false; ///< the rubbing sound
-    std::size_t rubs = 0;   ///< takes played
     float timer = 0;
     Vec2 lastMousePos{0};
 };
@@ -138,8 +136,8 @@ public:
 };
 
 REGISTER_DERIVED(SequinDisc, Sprite, shine, gleam, back, bandWidth);
-REGISTER_DERIVED(Sequin, StrokedFabric, direzioneOrientatoInAlto, sogliaY, audioClip, rubVariants, riflesso,
-                 riflessoSprite, FlippedCount);
+REGISTER_DERIVED(Sequin, StrokedFabric, direzioneOrientatoInAlto, sogliaY, audioClip, riflesso, riflessoSprite,
+                 FlippedCount);
 REGISTER_COMPONENT(enterGame_linPian, trigerObj);
 
 } // namespace dawdle

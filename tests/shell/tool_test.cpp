@@ -106,6 +106,19 @@ TEST(ShellSounds, AToyChannelIsCutOffOrWaitedFor) {
     player->Play(second, 1, 0, 1, 2);
     EXPECT_TRUE(player->canali[2]->clip == second);
     player->Play(first, 1, 0, 1, 99);
+
+    // A sound in takes that waits for a busy channel uses up no take, so the next one heard is still another.
+    SoundTakes takes(std::vector{first, second});
+    player->Play(takes, 1, 0, 1, 3);
+    const Asset<SoundClip> heard = player->canali[3]->clip;
+    SeedRandom(9);
+    player->Play(takes, 1, 0, 1, 3, true);
+    const std::uint32_t next = RandomBits();
+    SeedRandom(9);
+    EXPECT_EQ(RandomBits(), next);
+    player->canali[3]->Stop();
+    player->Play(takes, 1, 0, 1, 3, true);
+    EXPECT_TRUE(player->canali[3]->clip != heard);
 }
 
 TEST(Localisation, EachComponentTakesTheBoxsLanguage) {

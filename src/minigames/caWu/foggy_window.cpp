@@ -48,8 +48,9 @@ void ChangeTexturePixel::OnCleared() {
 void ChangeTexturePixel::PlayCaCuSound() {
     if (isPlayingSound) return;
     isPlayingSound = true;
-    MyAudios::Instance()->PlaySound(caCuClip);
-    soundTimer = MyTool::DelayToDo([this] { isPlayingSound = false; }, caCuClip->Length(), this);
+    const auto& take = caCuClip.Next();
+    MyAudios::Instance()->PlaySound(take);
+    soundTimer = MyTool::DelayToDo([this] { isPlayingSound = false; }, take->Length(), this);
     enterGame_caWu_1->allTweens.Add(soundTimer);
 }
 

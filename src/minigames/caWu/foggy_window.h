@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "minigames/parts/scratch_layer.h"
 #include "shell/tool.h"
 
@@ -23,7 +23,7 @@ private:
 /// The fog on that window, which squeaks as a finger rubs it away.
 class ChangeTexturePixel : public ScratchLayer, public DragHandler {
 public:
-    Asset<SoundClip> caCuClip; ///< the rubbing
+    SoundTakes caCuClip; ///< the rubbing
     Ref<enterGame_caWu> enterGame_caWu_1;
     bool isPlayingSound = false;
 

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/registry.h"
 #include "engine/core/screen.h"
 #include "engine/physics2d/physics2d.h"
@@ -110,7 +111,7 @@ public:
     int curPaintIndex = 0;
     Ref<enterGame_caWu_2> enterGame_CaWu_2, enterGame_CaWu_22; ///< asked for the view, and whether it is clean
     Ref<Object> tu_Qing_1, tu_Qing_2;                          ///< the views
-    Asset<SoundClip> suonoTocco;                               ///< of a finger coming down
+    SoundTakes suonoTocco;                                     ///< of a finger coming down
 
     void OnStart() override {
         vibrazione = true;

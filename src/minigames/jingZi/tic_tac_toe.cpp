@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "shell/audios.h"
 #include "shell/tool.h"
@@ -13,7 +14,8 @@ public:
 
     Cells btn_qiZis, qi_xs, qi_os; ///< the buttons, the player's crosses, the machine's noughts
     Ref<Object> resGang;           ///< parent of the strokes through a winning line
-    Asset<SoundClip> winClip, failClip, pingJuClip, clickClip;
+    Asset<SoundClip> winClip, failClip, pingJuClip;
+    SoundTakes clickClip;                    ///< a mark set down
     jingZi_RES jingZi_res = jingZi_RES::Win; ///< of the last match
     bool isPlayerXiaQi = true;               ///< it is the player's turn
     bool canPlayerXiaQi = false;             ///< no move is being judged
@@ -90,7 +92,7 @@ private:
         piece->SetActive(true);
         piece->SetLocalScale(Vec3(1.3f));
         allTweens.Add(Tween::Scale(piece, 1, 0.18f).Easing(Ease::OutBack));
-        MyAudios::Instance()->PlaySound(clickClip, false, 1, pitch);
+        MyAudios::Instance()->PlaySound(clickClip.Next(), false, 1, pitch);
     }
 
     /// The cell that would complete a line of crosses, or -1.

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/registry.h"
 #include "shell/game_manager.h"
 #include "shell/toy_sounds.h"
@@ -9,7 +10,7 @@ class enterGame_kaiGuanDeng : public Component {
 public:
     Ref<Object> kaiDeng;  ///< the lit lamp
     Ref<Object> guanDeng; ///< the dark lamp
-    Asset<SoundClip> switchAudioClip;
+    SoundTakes switchAudioClip;
 
     /// `clickObj` is the switch, with its two looks as the children "on" and "off".
     void Btn_SwtichDeng(Ref<Object> clickObj);

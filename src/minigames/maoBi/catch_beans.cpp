@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/text.h"
@@ -29,9 +30,9 @@ public:
     Ref<Object> penOut_Contails, penOut_DownPos;   ///< the basin's inside, and where a bean comes to rest there
     Ref<Object> zhaDanAni;                         ///< the explosion, which plays when it is activated
     Ref<Text> douZiNumText;
-    Asset<SoundClip> jieJinDouClip, baoZhaClip;
-    std::vector<Asset<SoundClip>> jieJinDouVariants; ///< other takes of the bean's clip, played in turn with it
-    int douZiNum = 0;                                ///< beans caught since the last bomb
+    SoundTakes jieJinDouClip; ///< a bean caught
+    Asset<SoundClip> baoZhaClip;
+    int douZiNum = 0; ///< beans caught since the last bomb
     bool canFalling = false, canMove = true;
 
     void OnStart() override {
@@ -62,8 +63,7 @@ public:
             HuiShuo(go);
         });
         const auto score = [this] {
-            const size_t take = static_cast<size_t>(douZiNum) % (jieJinDouVariants.size() + 1);
-            MyAudios::Instance()->PlaySound(take == 0 ? jieJinDouClip : jieJinDouVariants[take - 1]);
+            MyAudios::Instance()->PlaySound(jieJinDouClip.Next());
             ShowCount(douZiNum + 1);
         };
         MyTool::DelayToDo(score, kSlideSeconds / 2, allTweens);
@@ -198,7 +198,7 @@ public:
 REGISTER_COMPONENT(BombBlast);
 REGISTER_COMPONENT(enterGame_jieJinDou, pool, pefab_douZi, pefab_zhaDan, fallThingsPar, upPos, downPos, leftPos,
                    rightPos, penOut_Contails, penOut_DownPos, zhaDanAni, douZiNumText, jieJinDouClip, baoZhaClip,
-                   jieJinDouVariants, douZiNum, canFalling, canMove);
+                   douZiNum, canFalling, canMove);
 REGISTER_COMPONENT(jieJinDou_drag, enterGame_JieJinDou_1, pen_out, pen_in);
 REGISTER_COMPONENT(jieJinDou_PenOutCollider, enterGame_JieJinDou_1);
 REGISTER_COMPONENT(jieJinDou_fallThings);

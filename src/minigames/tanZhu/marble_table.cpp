@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/ui/pointer.h"
@@ -9,8 +10,9 @@ namespace dawdle {
 /// The marble, which answers whatever it meets by that thing's name.
 class tanZhu_qiu : public Component, public ContactListener2D {
 public:
-    Asset<SoundClip> fuQiClip, taiGangClip, qiuTouchClip, finishClip; ///< kicker, flipper, bounce, flower
-    float bounceForce = 10;                                           ///< the speed after a plain bounce
+    Asset<SoundClip> fuQiClip, taiGangClip, finishClip; ///< kicker, flipper, flower
+    SoundTakes qiuTouchClip;                            ///< bounce
+    float bounceForce = 10;                             ///< the speed after a plain bounce
 
     void OnCreate() override { rb = object->Get<Body2D>(); }
     void OnContactEnter(const Contact2D& contact) override;
@@ -71,7 +73,7 @@ void tanZhu_qiu::Kick() {
 }
 
 void tanZhu_qiu::Bounce(const Contact2D& contact, float speed) {
-    MyAudios::Instance()->PlaySound(qiuTouchClip);
+    MyAudios::Instance()->PlaySound(qiuTouchClip.Next());
     // The body has been stopped by now, so its direction comes from the contact.
     const Vec2 heading = Normalized(-contact.relativeVelocity);
     const bool approaching = glm::dot(heading, contact.normal) < 0;

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/registry.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
@@ -16,7 +17,7 @@ public:
     float slideStandVal = 10;      ///< speed gained by a swipe across the whole screen
     float minSwipeDistance = 0.2f; ///< in screen widths
     float swipeDistance = 0;       ///< in screen widths
-    Asset<SoundClip> huaClip;      ///< of a swipe
+    SoundTakes huaClip;            ///< of a swipe
 
     /// The pointer in shares of the screen's width and height.
     static Vec2 GetNormalizedMousePosition() { return Input::PointerPosition() / Vec2(Screen::Size()); }
@@ -38,7 +39,7 @@ void enterGame_huaBan::OnFrame() {
     }
     if (Input::PointerHeld()) swipeDistance = GetNormalizedMousePosition().x - startPosition.x;
     if (Input::PointerReleased() && std::abs(swipeDistance) >= minSwipeDistance) {
-        MyAudios::Instance()->PlaySound(huaClip);
+        MyAudios::Instance()->PlaySound(huaClip.Next());
         rotationSpeed += slideStandVal * swipeDistance;
     }
 }

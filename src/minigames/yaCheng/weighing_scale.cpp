@@ -29,11 +29,12 @@ bool SameTouch(const Touch& a, const Touch& b) {
 /// lands on the plate or leaves it, and the display shows the sum.
 class enterGame_yaCheng : public Component {
 public:
-    Asset<SoundClip> touchAudioClip, clickSwtichClip; ///< a press on the plate; the display's switch
-    Ref<Image> touchEffectImg;                        ///< the plate's picture: only its opaque pixels count
-    Ref<Object> nums;                                 ///< the display
-    Ref<Object> nums_p1, nums_p2, nums_p4, nums_p5;   ///< its digit places: tens, units, tenths, hundredths
-    Ref<Object> tuoPan;                               ///< the plate, which jiggles
+    SoundTakes touchAudioClip;                      ///< a press on the plate
+    Asset<SoundClip> clickSwtichClip;               ///< the display's switch
+    Ref<Image> touchEffectImg;                      ///< the plate's picture: only its opaque pixels count
+    Ref<Object> nums;                               ///< the display
+    Ref<Object> nums_p1, nums_p2, nums_p4, nums_p5; ///< its digit places: tens, units, tenths, hundredths
+    Ref<Object> tuoPan;                             ///< the plate, which jiggles
 
     float standVal = 0.73f; ///< the weight of one finger
     bool isOpen = true;     ///< the display is on

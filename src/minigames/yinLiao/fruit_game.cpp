@@ -45,7 +45,7 @@ void enterGame_qieShuiGuo::OnFrame() {
     const Vec2 pointer = Input::PointerPosition();
     if (Input::PointerPressed()) mouseDownPos = pointer;
     if (!Input::PointerReleased() || pointer == mouseDownPos) return;
-    MyAudios::Instance()->PlaySound(huaDongClip);
+    MyAudios::Instance()->PlaySound(huaDongClip.Next());
     NoteSwipe(pointer - mouseDownPos);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/content/asset.h"
 #include "shell/tool.h"
 
@@ -12,10 +12,10 @@ public:
     std::vector<Ref<Object>> pefabs;      ///< the fruit templates
     std::vector<Ref<Object>> birthPoints; ///< a wave takes as many as it has fruits, from the first
     float nextWaveTime = 4;
-    Ref<Object> GameSpece;        ///< parent of the fruits and stains in play
-    Asset<SoundClip> huaDongClip; ///< of a swipe
-    int curWavaNum = 1;           ///< fruits in the next wave
-    float angle = 0;              ///< of the last swipe, 0 to 180
+    Ref<Object> GameSpece;  ///< parent of the fruits and stains in play
+    SoundTakes huaDongClip; ///< of a swipe
+    int curWavaNum = 1;     ///< fruits in the next wave
+    float angle = 0;        ///< of the last swipe, 0 to 180
     TweenList allTweens;
 
     /// Sets `angle` from the direction of a swipe, whichever way along its line it went.

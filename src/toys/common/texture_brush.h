@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/render/renderer.h"
@@ -27,10 +27,10 @@ public:
     std::vector<Color> colori; ///< the palette; the first leaves the chalk as it is
     int numColore = 0;
     Color colore;
-    Asset<SoundClip> suonoStriscia, suonoCancellino; ///< a stroke of the chalk, and of the eraser
-    float magnitudeStriscia = 0;                     ///< share of the screen's diagonal in a frame that makes a sound
-    float sogliaCambioDirezione = 90;                ///< a sharper turn sounds again
-    int precisione = 0;                              ///< stamps between the last point and this one
+    SoundTakes suonoStriscia, suonoCancellino; ///< a stroke of the chalk, and of the eraser
+    float magnitudeStriscia = 0;               ///< share of the screen's diagonal in a frame that makes a sound
+    float sogliaCambioDirezione = 90;          ///< a sharper turn sounds again
+    int precisione = 0;                        ///< stamps between the last point and this one
 
     virtual void CambiaColore(int num);
     virtual void Cancellino() { gomma = true; }

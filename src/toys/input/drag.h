@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/content/asset.h"
 #include "engine/physics3d/body3d.h"
 #include "engine/ui/pointer.h"
@@ -58,7 +58,7 @@ private:
 class TrascinaOggetto : public Component {
 public:
     float vibrazione = 0;                  ///< milliseconds, in each frame in which the finger moves
-    Asset<SoundClip> audioclip;            ///< likewise; optional
+    SoundTakes audioclip;                  ///< likewise; optional
     Ref<Object> leftSideObj, rightSideObj; ///< without them the band is the width in view
     float minX = 0;
     float xDis = 0; ///< the band's width
