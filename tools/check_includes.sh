@@ -30,9 +30,7 @@ BEGIN {
     stands_on("bubble/popups", "bubble/play shell")
     stands_on("bubble/screens", "bubble/popups")
     below["bubble/popups"] = below["bubble/screens"]
-    stands_on("bubble/editor", "bubble/screens")
-    stands_on("testserver", "minigames squid bubble/editor")
-    stands_on("app", "testserver")
+    stands_on("app", "minigames squid bubble/screens")
 }
 {
     from = folder_of(substr($1, 3))
