@@ -4,6 +4,7 @@
 #include "engine/render/text.h"
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/consent/consent.h"
+#include "shell/game_manager.h"
 #include "ui/widgets/sprite_extensions.h"
 
 namespace dawdle {
@@ -17,10 +18,12 @@ public:
     void OnCreate() override { TELVOLight::logEvent("LoadCompleteTime", {fmt::to_string(Time::RealNow()), "IN"}); }
 
     void OnStart() override {
-        QZConsent::Begin([self = Ref(this)] {
-            Log::Info("跳转启动");
-            if (self) self->StartRoutine(self->CoMoveProgress());
-        });
+        QZConsent::BeginOrLeave(
+            [self = Ref(this)] {
+                Log::Info("跳转启动");
+                if (self) self->StartRoutine(self->CoMoveProgress());
+            },
+            [] { Scenes::Load(MyGameManager::curMainSceneName()); });
     }
 
     // A load that is held back for good would keep every later one waiting.

@@ -30,6 +30,23 @@ void OnceDone(Ref<Page> page, Event<>& done, std::function<void()> then) {
     });
 }
 
+/// Hides the page the next time it is agreed to or declined, and goes on as the user chose.
+template <class Page>
+void OnceDecided(Ref<Page> page, Event<>& agreed, std::function<void()> onAgreed, std::function<void()> onDeclined) {
+    Event<>& declined = page->OnDidDecline;
+    page->canLeave = static_cast<bool>(onDeclined);
+    OnceDone(page, agreed, [page, &declined, onAgreed = std::move(onAgreed)] {
+        declined.Unsubscribe(page);
+        onAgreed();
+    });
+    declined.Unsubscribe(page);
+    if (!page->canLeave) return;
+    OnceDone(page, declined, [page, &agreed, onDeclined = std::move(onDeclined)] {
+        agreed.Unsubscribe(page);
+        onDeclined();
+    });
+}
+
 } // namespace
 
 bool QZConsentSetting::DidFillEverything() const {
@@ -60,9 +77,10 @@ std::string QZConsent::PubID() {
     return Edition::SwitchText("companyName").value_or("quillora");
 }
 
-void QZConsent::Begin(std::function<void()> callback) {
+void QZConsent::BeginOrLeave(std::function<void()> callback, std::function<void()> declined) {
     Scene::Lock();
     _callback = std::move(callback);
+    _declined = std::move(declined);
     const bool korean = Contains(NativeInterface::GetCurrentLocaleID(), "KR");
     if (korean ? IsTermsAgreed() : Platform::IsGDPRAgreed()) return FinishConsent();
     korean ? Instance()->ShowTOSKOR() : Instance()->ShowTOSWorldwide();
@@ -71,12 +89,25 @@ void QZConsent::Begin(std::function<void()> callback) {
 void QZConsent::ShowOptOutAdsSetting(std::function<void()> callback) {
     Scene::Lock();
     _callback = std::move(callback);
+    _declined = {};
     Instance()->ShowOptOutAds(OptOutAds::IN_GAME_SETTING);
 }
 
 void QZConsent::FinishConsent() {
     Scene::Unlock();
+    _declined = {};
     Platform::SafeCallback(std::exchange(_callback, {}));
+}
+
+void QZConsent::DeclineConsent() {
+    Scene::Unlock();
+    _callback = {};
+    Platform::SafeCallback(std::exchange(_declined, {}));
+}
+
+std::function<void()> QZConsent::WayOut() {
+    if (!_declined) return {};
+    return DeclineConsent;
 }
 
 template <class Page>
@@ -89,17 +120,20 @@ void QZConsent::Prepare(Ref<Page>& page, std::string_view resource) {
 
 void QZConsent::ShowTOSKOR() {
     Prepare(tosKor, "TOSKor");
-    OnceDone(tosKor, tosKor->OnDidAgreedAllTOSKor, FinishConsent);
+    OnceDecided(tosKor, tosKor->OnDidAgreedAllTOSKor, FinishConsent, WayOut());
     tosKor->Show();
 }
 
 void QZConsent::ShowTOSWorldwide() {
     Prepare(tosWorld, "TOSWorld");
-    OnceDone(tosWorld, tosWorld->OnDidAcceptTOSWorld, [this] {
-        if (!Platform::IsEU()) return FinishConsent();
-        Platform::SetIsTargetingAdsAgreed(true);
-        ShowOptOutAds(OptOutAds::FIRST_LAUNCH);
-    });
+    OnceDecided(
+        tosWorld, tosWorld->OnDidAcceptTOSWorld,
+        [this] {
+            if (!Platform::IsEU()) return FinishConsent();
+            Platform::SetIsTargetingAdsAgreed(true);
+            ShowOptOutAds(OptOutAds::FIRST_LAUNCH);
+        },
+        WayOut());
     tosWorld->Show();
 }
 

@@ -33,20 +33,25 @@ public:
 
     /// Asks for whatever has not been agreed yet, then calls back: inside the call when there is nothing to ask.
     /// It needs neither `Platform::Init` nor a current scene.
-    static void Begin(std::function<void()> callback);
+    static void Begin(std::function<void()> callback) { BeginOrLeave(std::move(callback), {}); }
+    /// The same with a way out: a user who will not agree leaves through `declined` instead, and nothing is stored.
+    static void BeginOrLeave(std::function<void()> callback, std::function<void()> declined);
     static void ShowOptOutAdsSetting(std::function<void()> callback = {});
 
     void OnCreate() override;
 
 private:
     static void FinishConsent();
+    static void DeclineConsent();
+    /// How the pages let the user leave; empty when the caller gave no way out.
+    static std::function<void()> WayOut();
     void ShowTOSKOR();
     void ShowTOSWorldwide();
     void ShowOptOutAds(int page);
     template <class Page>
     void Prepare(Ref<Page>& page, std::string_view resource);
 
-    static inline std::function<void()> _callback;
+    static inline std::function<void()> _callback, _declined;
     static inline Ref<QZConsent> _instance;
     static inline QZConsentSetting _settingInstance;
     Ref<TOSWorld> tosWorld;

@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/device/edition.h"
 #include "engine/device/settings.h"
+#include "engine/input/input.h"
 #include "engine/render/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_rect.h"
@@ -22,6 +23,10 @@ void ConsentPage::OnCreate() {
         std::ranges::any_of(ServiceAddress::kAll, [](std::string_view key) { return !Edition::Setting(key).empty(); });
     for (const auto& words : whenLocal) words->SetActive(!connected);
     for (const auto& words : whenConnected) words->SetActive(connected);
+}
+
+void ConsentPage::OnFrame() {
+    if (Input::KeyReleased(Key::Escape)) OnBack();
 }
 
 bool FramedConsentPage::UsePlainLayout(Vec2 outlineSize, Vec2 boardSize) {
@@ -83,6 +88,16 @@ void TOSWorld::OnClickAcceptButton() {
     OnDidAcceptTOSWorld();
 }
 
+void TOSWorld::OnEnable() {
+    miniPopup->SetActive(false);
+    leaveButton->SetActive(canLeave);
+}
+
+void TOSWorld::OnBack() {
+    if (miniPopup->ActiveSelf()) return OnClickMiniPopupCloseButton();
+    FramedConsentPage::OnBack();
+}
+
 void OptOutAds::Initialize(const QZConsentSetting& setting) {
     advertisingPartnersURL = setting.advertisingPartnersURL;
     privacyPolicyURL = setting.privacyPolicyURL;
@@ -111,8 +126,9 @@ void OptOutAds::OnClickTargetingAdsToggle(bool isOn) {
 REGISTER_COMPONENT(ConsentPage, whenLocal, whenConnected);
 REGISTER_DERIVED(FramedConsentPage, ConsentPage, characters, outline, board, closeButton, firstLink, secondLink);
 REGISTER_DERIVED(TOSKor, ConsentPage, termsOfServicesLabel, OnClickTermsOfServiceButton, OnClickProtectionPolicyButton);
-REGISTER_DERIVED(TOSWorld, FramedConsentPage, miniPopup, OnClickTermsOfSercvicesLink, OnClickPrivacyPolicyLink,
-                 OnClickAcceptButton, OnClickCloseButton, OnClickMiniPopupCloseButton);
+REGISTER_DERIVED(TOSWorld, FramedConsentPage, miniPopup, leaveButton, OnClickTermsOfSercvicesLink,
+                 OnClickPrivacyPolicyLink, OnClickAcceptButton, OnClickCloseButton, OnClickMiniPopupCloseButton,
+                 OnClickLeaveButton);
 REGISTER_DERIVED(OptOutAds, FramedConsentPage, _toggle, pages, OnClickAdvertisingNetworksAndTheirPartnersLink,
                  OnClickHereLink, OnClickTargetingAdsToggle, OnClickOkButton, OnClickCloseOptionButton);
 

@@ -12,11 +12,20 @@ class UiRect;
 /// What the consent pages share. Each says what this build really does: whether it has servers to talk to.
 class ConsentPage : public Component {
 public:
+    Event<> OnDidDecline; ///< the user leaves without agreeing
     std::vector<Ref<Object>> whenLocal, whenConnected;
+    bool canLeave = false; ///< whoever asks has given the user a way out
 
     void Show() { object->SetActive(true); }
     void Hide() { object->SetActive(false); }
     void OnCreate() override;
+    void OnFrame() override;
+
+protected:
+    /// The back key: by default the user leaves.
+    virtual void OnBack() {
+        if (canLeave) OnDidDecline();
+    }
 };
 
 /// A consent page on a framed board, with our mascots on top unless another company publishes the build.
@@ -53,7 +62,8 @@ private:
 class TOSWorld : public FramedConsentPage {
 public:
     Event<> OnDidAcceptTOSWorld;
-    Ref<Object> miniPopup; ///< explains why the page does not just close
+    Ref<Object> miniPopup;   ///< explains why the page does not just close
+    Ref<Object> leaveButton; ///< on the explanation, when the user can leave
     std::string termsOfServiceURL;
 
     void Initialize(const QZConsentSetting& setting);
@@ -62,7 +72,12 @@ public:
     void OnClickAcceptButton();
     void OnClickCloseButton() { miniPopup->SetActive(true); }
     void OnClickMiniPopupCloseButton() { miniPopup->SetActive(false); }
-    void OnEnable() override { miniPopup->SetActive(false); }
+    void OnClickLeaveButton() { OnDidDecline(); }
+    void OnEnable() override;
+
+protected:
+    /// Closes the explanation first.
+    void OnBack() override;
 };
 
 /// The switch for targeted ads.
@@ -82,6 +97,10 @@ public:
     void OnClickTargetingAdsToggle(bool isOn);
     void OnClickOkButton() { OnDidAgreeTargetingAds(); }
     void OnClickCloseOptionButton() { OnDidAgreeTargetingAds(); }
+
+protected:
+    /// As the close button: the choice that the toggle shows is kept.
+    void OnBack() override { OnClickCloseOptionButton(); }
 };
 
 } // namespace dawdle
