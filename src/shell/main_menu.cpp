@@ -10,6 +10,7 @@
 #include "shell/localization.h"
 #include "shell/menu_grid.h"
 #include "shell/project_start.h"
+#include "shell/small_components.h"
 
 namespace dawdle {
 namespace {
@@ -62,6 +63,8 @@ void newUI_mainUI::ShowTitle() {
 }
 
 void newUI_mainUI::OnFrame() {
+    // The back key closes the open tray first, as it closes a popup.
+    if (setImgs->LocalScale().y == 1 && BackKeyButton::TakePress(setImgs)) Btn_Set();
     const bool touched = Input::PointerPressed() || Input::Wheel().y != 0;
     if (!touched || !tipAniObj->ActiveSelf()) return;
     Settings::SetString(kFirstPlayKey, "false");

@@ -47,14 +47,18 @@ void OnClickReturnBtn::OnClickReturn() {
     Log::Error("OnClickReturn");
 }
 
-void BackKeyButton::OnFrame() {
-    // The button may bring up another like it, which must not take the same press.
+bool BackKeyButton::TakePress(const Ref<Object>& target) {
+    // What answers may bring up another like it, which must not take the same press.
     static int takenInFrame = -1;
-    if (!Input::KeyPressed(Key::Escape) || takenInFrame == Time::FrameCount()) return;
-    const auto top = Ui::TopHitAt(RectOf(*object).ScreenRect().Center());
-    if (!top || !top->IsInside(object)) return;
+    if (!Input::KeyPressed(Key::Escape) || takenInFrame == Time::FrameCount()) return false;
+    const auto top = Ui::TopHitAt(RectOf(*target).ScreenRect().Center());
+    if (!top || !top->IsInside(target)) return false;
     takenInFrame = Time::FrameCount();
-    object->Get<Button>()->Click();
+    return true;
+}
+
+void BackKeyButton::OnFrame() {
+    if (TakePress(object)) object->Get<Button>()->Click();
 }
 
 REGISTER_COMPONENT(Test, isClicked);

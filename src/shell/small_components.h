@@ -55,6 +55,10 @@ public:
 /// Lets the back key press its object's button, unless something covers the button.
 class BackKeyButton : public Component {
 public:
+    /// Whether this frame's back key is for `target`: pressed, not yet taken, and nothing covers the target's middle.
+    /// True takes it.
+    static bool TakePress(const Ref<Object>& target);
+
     void OnFrame() override;
 };
 
