@@ -88,7 +88,11 @@ int UserLv() {
 }
 
 void SetUserLv(int lv) {
-    if (lv <= 0) {
+    // A level with a bit that means nothing was never given by the server: it is damage, and must not switch on
+    // cheats or the test server.
+    constexpr int kMeaningful =
+        SUPERUSER | LOG_LOCAL | LOG_REMOTE | ENABLE_CHEAT | AD_TEST | DUMMY_AD | ECHO_INPUT | BIG_MOUTH | AD_FREQ;
+    if (lv <= 0 || (lv & ~kMeaningful) != 0) {
         Debugger::LogError(fmt::format("Profile.SetUserLv out of range set to default : {}", lv));
         lv = DEFAULT_USER_LV;
     }
