@@ -81,6 +81,17 @@ TEST(Start, TheTestSwitchesWipeTheSavesAndGoStraightIntoAPartyGame) {
     EXPECT_TRUE(FindObject("enterGame_baHe") && !FindObject("title_en") && !newUI_mainUI::game);
 }
 
+TEST(Start, OnlyTheDevelopmentEditionHasTheKeyThatWinsAPartyGame) {
+    const std::pair<const char*, bool> editions[] = {
+        {"desktop", false}, {"android-home", false}, {"android-overseas", false}, {"wechat", false}, {"editor", true}};
+    for (const auto& [edition, quickWin] : editions) {
+        MyGameManager::OpenQuickClearance_youYuGame = true; // as built
+        ASSERT_TRUE(Edition::Select(edition));
+        MyGameManager::ApplyEdition();
+        EXPECT_EQ(MyGameManager::OpenQuickClearance_youYuGame, quickWin) << edition;
+    }
+}
+
 TEST(Start, APhoneOpensItsBundlesFromFiles) {
     Edition::Set("loadAssestMode", "1");
     Edition::Set("isRemoveSquidGame", "true");
