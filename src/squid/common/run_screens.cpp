@@ -1,5 +1,6 @@
 #include "squid/common/run_screens.h"
 
+#include "engine/content/resources.h"
 #include "engine/core/registry.h"
 #include "engine/render/text.h"
 #include "engine/ui/button.h"
@@ -7,6 +8,7 @@
 #include "shell/audios.h"
 #include "shell/game_manager.h"
 #include "shell/main_menu.h"
+#include "squid/common/level_start.h"
 #include "squid/common/words.h"
 
 namespace dawdle {
@@ -80,6 +82,18 @@ void ResultWinAniamtionctrl::OnStart() {
     Tween::Sequence(this).Append(swing(-5, 1)).Append(swing(3, 1.6f)).Append(swing(0, 0.4f)).Loops(Tween::kForever);
 }
 
+void RunStage::ShowAccount(int round) {
+    constexpr int kSampleReward = 45;
+    Instantiate(Resources::Template("squid/common/run/account"))
+        ->Get<ResultAccountController>()
+        ->onInitResultAccountData(round, kSampleReward, {});
+}
+
+void RunStage::ShowTicket(int level) {
+    Instantiate(Resources::Template("squid/common/run/ticket"))->Get<LevelStart>()->SetStart(level, {});
+}
+
+REGISTER_STATICS(RunStage, ShowAccount, ShowTicket);
 REGISTER_DERIVED(ResultAccountController, ZR::BaseBeHaviour, onClickNextlevelCB);
 REGISTER_COMPONENT(ResultAccountRoleCtrl);
 REGISTER_DERIVED(RunResultScreen, ZR::BaseBeHaviour, Btn_Home);

@@ -68,4 +68,12 @@ public:
     void OnStart() override;
 };
 
+/// Sets the stage in scripts: the run's screens that no code of the box makes yet, over whatever is showing.
+struct RunStage {
+    /// The account after that pass, with a sample reward.
+    static void ShowAccount(int round);
+    /// The ticket of that level.
+    static void ShowTicket(int level);
+};
+
 } // namespace dawdle
