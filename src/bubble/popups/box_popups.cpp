@@ -86,9 +86,8 @@ public:
 
     void OnEnterPopup(const std::any&) override {
         Enter(Banner::Other);
-        const int boxes = LevelInfo::GetClearLevelCount() / Common::REPEAT_REWARD_LEVEL;
-        levelText->SetText(
-            fmt::format(fmt::runtime(InLanguage("Level {}", "{}关")), (boxes + 1) * Common::REPEAT_REWARD_LEVEL));
+        levelText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "{}关")),
+                                       (PopupParts::EarnedBoxes() + 1) * Common::REPEAT_REWARD_LEVEL));
         Log::Info("进入礼盒界面");
     }
     void OnEscape() override { Close(); }

@@ -18,6 +18,8 @@
 namespace dawdle {
 
 using namespace Quillora;
+using PopupParts::AnyBoxLeft, PopupParts::BoxReady, PopupParts::EarnedBoxes, PopupParts::OpenedBoxes,
+    PopupParts::ShakeAndHop;
 
 namespace {
 
@@ -28,26 +30,6 @@ constexpr const char* kVideoPlace = "StarBox";
 
 Data::UserRecord& User() {
     return Root::Data()->userdata.record();
-}
-
-int OpenedBoxes() {
-    return Settings::GetInt(PopupParts::kOpenedBoxesKey);
-}
-
-Tween ShakeAndHop(Ref<Object> target) {
-    constexpr float kBeat = 0.2f;
-    constexpr std::array<float, 11> kTurns{5, -5, 5, -5, 0, -5, 0, -5, 0, -5, 0};
-    constexpr struct {
-        float at, height, seconds;
-    } kHops[]{{0, 0.19f, kBeat}, {0.6f, 0.19f, kBeat}, {1, 0.09f, kBeat / 2}};
-
-    const Tween loop = Tween::Sequence(target);
-    for (int beat = 0; const float turn : kTurns) loop.Insert(kBeat * beat++, Tween::LocalRotateZ(target, turn, kBeat));
-    for (const auto& [at, height, seconds] : kHops) {
-        loop.Insert(at, Tween::LocalMove(target, {0, height, 0}, seconds));
-        loop.Insert(at + seconds, Tween::LocalMove(target, Vec3(0), seconds));
-    }
-    return loop.Loops(Tween::kForever);
 }
 
 const PopupSample sample(
@@ -134,7 +116,7 @@ void ClearPopupHandler::OnClickDoubleReward() {
 
 void ClearPopupHandler::OnClickLevelClearBox() {
     if (!isCloseable) return;
-    if (OpenedBoxes() >= GetClearLevelCount() / kBoxLevels) {
+    if (OpenedBoxes() >= EarnedBoxes()) {
         Scene::ShowPopup("LevelClearBoxPopup");
         return;
     }
@@ -217,14 +199,13 @@ void ClearPopupHandler::RestBox() {
 void ClearPopupHandler::SetLevelClearBox() {
     aniStarBox->object->SetLocalZ(3);
     starBoxOpenTutorial->SetActive(false);
-    const int earned = GetClearLevelCount() / kBoxLevels;
-    const bool isAnyLeft = OpenedBoxes() < LevelInfo::Count() / kBoxLevels;
-    const bool isReady = isAnyLeft && OpenedBoxes() < earned;
-    levelClearBox->SetActive(isAnyLeft);
+    const bool isReady = BoxReady();
+    levelClearBox->SetActive(AnyBoxLeft());
     starBoxOpen->SetActive(isReady);
     if (!isReady) {
         aniStarBox->StopAnimation();
-        starText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), kBoxLevels * (earned + 1)));
+        starText->SetText(
+            fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), kBoxLevels * (EarnedBoxes() + 1)));
         return RestBox();
     }
     if (run.isFirstClear && clearLevelCount == kBoxLevels && !guideShown) isShowStarBoxOpenTutorial = true;

@@ -6,9 +6,11 @@
 #include "bubble/data/data_container.h"
 #include "bubble/popups/reward_video_ad.h"
 #include "bubble/screens/director.h"
+#include "bubble/screens/level_info.h"
 #include "engine/core/language.h"
 #include "engine/core/random.h"
 #include "engine/device/device.h"
+#include "engine/device/settings.h"
 #include "engine/tween/tween.h"
 #include "platform/runtime/native_interface.h"
 #include "platform/runtime/platform.h"
@@ -125,6 +127,38 @@ void PayingPopup::SetText() const {
     const int coins = Wallet::GetItemCount("coin");
     coinCount->SetText(BubbleScore::Format(coins));
     PopupParts::SetFontSize(*coinCount, coins > 9999 ? 4 : coins >= 1000 ? 4.7f : 5.6f);
+}
+
+int PopupParts::OpenedBoxes() {
+    return Settings::GetInt(kOpenedBoxesKey);
+}
+
+int PopupParts::EarnedBoxes() {
+    return LevelInfo::GetClearLevelCount() / Common::REPEAT_REWARD_LEVEL;
+}
+
+bool PopupParts::AnyBoxLeft() {
+    return OpenedBoxes() < LevelInfo::Count() / Common::REPEAT_REWARD_LEVEL;
+}
+
+bool PopupParts::BoxReady() {
+    return AnyBoxLeft() && OpenedBoxes() < EarnedBoxes();
+}
+
+Tween PopupParts::ShakeAndHop(Ref<Object> target) {
+    constexpr float kBeat = 0.2f;
+    constexpr float kTurns[]{5, -5, 5, -5, 0, -5, 0, -5, 0, -5, 0};
+    constexpr struct {
+        float at, height, seconds;
+    } kHops[]{{0, 0.19f, kBeat}, {0.6f, 0.19f, kBeat}, {1, 0.09f, kBeat / 2}};
+
+    const Tween loop = Tween::Sequence(target);
+    for (const float turn : kTurns) loop.Append(Tween::LocalRotateZ(target, turn, kBeat));
+    for (const auto& [at, height, seconds] : kHops) {
+        loop.Insert(at, Tween::LocalMove(target, {0, height, 0}, seconds));
+        loop.Insert(at + seconds, Tween::LocalMove(target, Vec3(0), seconds));
+    }
+    return loop.Loops(Tween::kForever);
 }
 
 void PopupParts::BobArrow(Ref<Object> arrowImg) {

@@ -8,6 +8,7 @@
 #include "bubble/data/level_data.h"
 #include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
+#include "engine/tween/tween.h"
 #include "ui/scene/handlers.h"
 
 namespace dawdle {
@@ -63,6 +64,15 @@ namespace PopupParts {
 
 /// The settings key of how many level-clear boxes have been opened.
 inline constexpr std::string_view kOpenedBoxesKey = "LevelClearBox";
+
+/// How many level-clear boxes have been opened, and how many the cleared levels have earned.
+int OpenedBoxes();
+int EarnedBoxes();
+/// Whether any box is still to be earned, and whether one is earned and waiting to be opened.
+bool AnyBoxLeft();
+bool BoxReady();
+/// Shakes the picture of a box or an icon and makes it hop twice, over and over, until the tween is killed.
+Tween ShakeAndHop(Ref<Object> target);
 
 /// Bobs the picture of a pointing arrow until `StopArrows`.
 void BobArrow(Ref<Object> arrowImg);

@@ -4,6 +4,7 @@
 #include "bubble/data/common.h"
 #include "bubble/data/data_container.h"
 #include "bubble/popups/daily_clock.h"
+#include "bubble/popups/popup_frame.h"
 #include "bubble/screens/data_set_loader.h"
 #include "bubble/screens/director.h"
 #include "bubble/screens/level_info.h"
@@ -17,33 +18,13 @@
 #include "ui/scene/scene.h"
 
 namespace dawdle {
+
+using PopupParts::BoxReady, PopupParts::EarnedBoxes, PopupParts::OpenedBoxes, PopupParts::ShakeAndHop;
+
 namespace {
 
 constexpr int kSpinLevel = 19, kChallengeLevel = 30;
 constexpr float kSlideSeconds = 0.5f, kSlideDistance = 10, kReturnDelay = 0.1f;
-
-int OpenedBoxes() {
-    return Settings::GetInt("LevelClearBox");
-}
-
-int EarnedBoxes() {
-    return LevelInfo::GetClearLevelCount() / Common::REPEAT_REWARD_LEVEL;
-}
-
-Tween ShakeAndHop(Ref<Object> icon) {
-    struct Hop {
-        float start, height, seconds;
-    };
-    constexpr float kAngles[]{5, -5, 5, -5, 0, -5, 0, -5, 0, -5, 0}, kTurnSeconds = 0.2f;
-    constexpr Hop kHops[]{{0, 0.19f, 0.2f}, {0.6f, 0.19f, 0.2f}, {1, 0.09f, 0.1f}};
-    const Tween loop = Tween::Sequence(icon);
-    for (const float angle : kAngles) loop.Append(Tween::LocalRotateZ(icon, angle, kTurnSeconds));
-    for (const auto& [start, height, seconds] : kHops) {
-        loop.Insert(start, Tween::LocalMove(icon, {0, height, 0}, seconds));
-        loop.Insert(start + seconds, Tween::LocalMove(icon, Vec3(0), seconds));
-    }
-    return loop.Loops(Tween::kForever);
-}
 
 } // namespace
 
@@ -106,9 +87,8 @@ void SettingOverlayHandler::SetStarCount() {
 }
 
 void SettingOverlayHandler::SetLevelClearBox() {
-    const bool anyLeft = OpenedBoxes() < LevelInfo::Count() / Common::REPEAT_REWARD_LEVEL;
-    const bool ready = anyLeft && OpenedBoxes() < EarnedBoxes();
-    levelClearBox->SetActive(anyLeft);
+    const bool ready = BoxReady();
+    levelClearBox->SetActive(PopupParts::AnyBoxLeft());
     levelClearBoxOpen->SetActive(ready);
     shakeSeq.Set(ready);
     levelClearBoxText->SetText(ready ? ""
