@@ -12,7 +12,8 @@ namespace dawdle {
 namespace {
 
 constexpr std::array kToolButtons{"fenBiBiShua_1", "fenBiBiShua_2", "fenBiBiShua_3", "fenBiBiShua_4", "heiBanCa"};
-// From the finger to the painted point, in shares of the screen, so that the finger does not hide it.
+// From the finger to the painted point, in shares of a 1080 x 1920 screen, so that the finger does not hide it. The
+// board keeps its size on a taller screen, and so does the reach.
 constexpr Vec2 kChalkReach{-0.15f, 0.1f}, kEraserReach{-0.09f, 0.017f};
 constexpr float kBoardBottom = -3.1f, kBoardTop = 4.1f;
 
@@ -39,7 +40,8 @@ public:
     }
 
     Vec2 handOffsetTouchPos(Vec2 screenPos) const override {
-        return screenPos + Screen::Size() * (cursorePennello->ActiveSelf() ? kChalkReach : kEraserReach);
+        constexpr Vec2 kDesignScreen{Screen::kWidth, Screen::kMinHeight};
+        return screenPos + kDesignScreen * (cursorePennello->ActiveSelf() ? kChalkReach : kEraserReach);
     }
 
     bool CheckIsBeyondAra(Vec2 screenPos) const {

@@ -1,7 +1,6 @@
 #include "minigames/tuAn/colouring.h"
 
 #include "engine/core/registry.h"
-#include "engine/core/screen.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -17,10 +16,9 @@ constexpr std::array kMainColorKeys{"255_77_77_255_1_1",  "254_255_77_255_2_1", 
                                     "233_233_233_255_7_1"};
 constexpr Vec3 kPaintStart{0, 400, 0};
 constexpr Vec2 kPaintLowest{-400, -280}, kPaintHighest{300, 900};
-constexpr Vec2 kReferenceScreen{1080, 1920};
 constexpr float kRegionAlpha = 0.5f; ///< a region takes no taps where it is fainter
 constexpr float kDragInterval = 0.01f;
-constexpr float kPinchAreaBottom = 0.386f; ///< share of the screen's height: the tools lie below
+constexpr float kPinchAreaBottom = 741; ///< pixels: the tools lie below, on any screen
 constexpr float kPinchStep = 0.03f;
 
 /// Whether a press there lands on the painting, and not on the slider's knob too.
@@ -154,7 +152,8 @@ void enterGame_tuAn::DragPaint() {
     checkDragTime += Time::Delta();
     if (checkDragTime < kDragInterval) return;
     checkDragTime = 0;
-    const Vec2 moved = (pointer - std::exchange(lastDragPaintMousePos, pointer)) / Screen::Size() * kReferenceScreen;
+    // The canvas's units are the screen's pixels: the painting keeps under the finger on a tall screen too.
+    const Vec2 moved = pointer - std::exchange(lastDragPaintMousePos, pointer);
     testPoint->SetPosition(paint->Position() + Vec3(moved, 0));
     paint->SetLocalXY(glm::clamp(Vec2(testPoint->LocalPosition()), kPaintLowest, kPaintHighest));
 }
@@ -166,7 +165,7 @@ void enterGame_tuAn::Pinch() {
     for (std::size_t finger = 0; finger < touches.size(); ++finger) {
         const Touch& touch = touches[finger];
         if (touch.phase == TouchPhase::Began) {
-            fingerInPinchArea[finger] = touch.position.y >= kPinchAreaBottom * Screen::Size().y;
+            fingerInPinchArea[finger] = touch.position.y >= kPinchAreaBottom;
         }
         if (touch.Lifted()) fingerInPinchArea[finger] = false;
     }

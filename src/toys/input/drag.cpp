@@ -5,16 +5,14 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "shell/game_manager.h"
-#include "shell/tool.h"
 #include "shell/toy_sounds.h"
 
 namespace dawdle {
 namespace {
 
 constexpr float kGrabRayLength = 100;
-constexpr float kWallOnWideScreen = 2.8f, kWallOnTallScreen = 2.25f;
 constexpr float kBandHeight = 10;
-constexpr float kBandBottom = -4, kChalkBandBottom = -5;
+constexpr float kBandBottom = -4;
 
 } // namespace
 
@@ -85,8 +83,6 @@ void DragRigidbody3D::Cancella() {
 
 void TrascinaOggetto::OnStart() {
     if (leftSideObj && rightSideObj) {
-        MyTool::Init_2dWorld_LeftRightSides(leftSideObj, rightSideObj, -kWallOnWideScreen, -kWallOnTallScreen,
-                                            kWallOnWideScreen, kWallOnTallScreen);
         minX = leftSideObj->Position().x;
         xDis = rightSideObj->Position().x - minX;
     } else if (const Camera* camera = Camera::Main()) {
@@ -107,16 +103,14 @@ void TrascinaOggetto::OnFrame() {
 }
 
 void TrascinaOggetto::MoveTo(Vec2 pixel) {
-    Place(pixel, kBandBottom);
-}
-
-void TrascinaOggetto::Place(Vec2 pixel, float bottomY) {
     const Vec2 share = pixel / Screen::Size();
-    object->SetPosition({minX + share.x * xDis, bottomY + share.y * kBandHeight, 0});
+    object->SetPosition({minX + share.x * xDis, kBandBottom + share.y * kBandHeight, 0});
 }
 
 void TrascinaOggetto_FenBi::MoveTo(Vec2 pixel) {
-    if (!pennello->CheckIsClickUI(pixel)) Place(pennello->handOffsetTouchPos(pixel), kChalkBandBottom);
+    const Camera* camera = Camera::Main();
+    if (!camera || pennello->CheckIsClickUI(pixel)) return;
+    object->SetPosition({Vec2(camera->ScreenToWorld(pennello->handOffsetTouchPos(pixel))), 0});
 }
 
 REGISTER_COMPONENT(Drag, SmoothTime);

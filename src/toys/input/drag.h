@@ -68,7 +68,6 @@ public:
 
 protected:
     virtual void MoveTo(Vec2 pixel);
-    void Place(Vec2 pixel, float bottomY);
 };
 
 /// What the chalk in the hand needs to know of the chalkboard's brush.
