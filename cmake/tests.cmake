@@ -7,7 +7,7 @@ gtest_discover_tests(dawdle-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 N
 add_custom_target(tests)
 add_dependencies(tests dawdle-tests content)
 
-# Every script, in both languages.
+# Every script, in both languages, and in English on a tall screen unless it chooses a size of its own.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} content/*.play tests/*.play)
 foreach(script ${scripts})
     foreach(language en zh)
@@ -15,6 +15,12 @@ foreach(script ${scripts})
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         set_tests_properties(${script}:${language} PROPERTIES TIMEOUT 600)
     endforeach()
+    file(STRINGS ${script} sizes REGEX "^options .*--size")
+    if(NOT sizes)
+        add_test(NAME ${script}:tall COMMAND dawdle-drive run ${script} --lang en --size 540x1200
+                 WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${script}:tall PROPERTIES TIMEOUT 600)
+    endif()
 endforeach()
 
 add_test(NAME window COMMAND xvfb-run --auto-servernum --server-args=-screen\ 0\ 1280x1024x24

@@ -32,6 +32,12 @@ Vec3 ReadNumbers(const std::string& text) {
     return ValueAs<Vec3>(numbers);
 }
 
+/// Scripts give plain points on the screen that the UI is laid out for, which a taller one holds in its middle, as
+/// the main canvas places an element anchored at its centre: on any screen 540,960 is the centre.
+Vec2 FromDesignScreen(Vec2 point) {
+    return point + Vec2(0, (Screen::Height() - Screen::kMinHeight) / 2.0f);
+}
+
 } // namespace
 
 std::vector<Ref<Object>> MatchObjects(std::string_view pattern, Inactive inactive) {
@@ -74,7 +80,7 @@ Vec2 ReadPoint(const std::string& word) {
         if (!Camera::Main()) throw std::runtime_error("there is no main camera");
         return Camera::Main()->WorldToScreen(ReadNumbers(word.substr(kWorld.size())));
     }
-    if (!word.starts_with('@')) return ReadNumbers(word);
+    if (!word.starts_with('@')) return FromDesignScreen(ReadNumbers(word));
 
     const auto mark = Contains(word, ",") ? word.find_first_of("+~") : std::string::npos;
     const auto object = ObjectAt(word.substr(0, mark).substr(1));

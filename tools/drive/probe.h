@@ -12,7 +12,8 @@ std::vector<Ref<Object>> MatchObjects(std::string_view pattern, Inactive inactiv
 Ref<Object> ObjectAt(std::string_view pattern);
 /// Where a world point near `object` shows, through the canvas or camera that draws the object.
 Vec2 ScreenPoint(Object& object, Vec3 worldPoint);
-/// "540,960", "@path", "@path+dx,dy" (pixels), "@path~x,y,z" (in its own space) or "world:x,y,z".
+/// "540,960" (on the 1080 x 1920 screen, in the middle of a taller one), "@path", "@path+dx,dy" (pixels),
+/// "@path~x,y,z" (in its own space) or "world:x,y,z".
 Vec2 ReadPoint(const std::string& word);
 
 /// A field or method of a live component, or a static one.
