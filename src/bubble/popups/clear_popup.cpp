@@ -204,8 +204,7 @@ void ClearPopupHandler::SetLevelClearBox() {
     starBoxOpen->SetActive(isReady);
     if (!isReady) {
         aniStarBox->StopAnimation();
-        starText->SetText(
-            fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), kBoxLevels * (EarnedBoxes() + 1)));
+        starText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), PopupParts::NextBoxLevel()));
         return RestBox();
     }
     if (run.isFirstClear && clearLevelCount == kBoxLevels && !guideShown) isShowStarBoxOpenTutorial = true;

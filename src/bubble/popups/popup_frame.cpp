@@ -145,6 +145,10 @@ bool PopupParts::BoxReady() {
     return AnyBoxLeft() && OpenedBoxes() < EarnedBoxes();
 }
 
+int PopupParts::NextBoxLevel() {
+    return (EarnedBoxes() + 1) * Common::REPEAT_REWARD_LEVEL;
+}
+
 Tween PopupParts::ShakeAndHop(Ref<Object> target) {
     constexpr float kBeat = 0.2f;
     constexpr float kTurns[]{5, -5, 5, -5, 0, -5, 0, -5, 0, -5, 0};

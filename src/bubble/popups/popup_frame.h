@@ -71,6 +71,8 @@ int EarnedBoxes();
 /// Whether any box is still to be earned, and whether one is earned and waiting to be opened.
 bool AnyBoxLeft();
 bool BoxReady();
+/// The count of cleared levels at which the next box is earned.
+int NextBoxLevel();
 /// Shakes the picture of a box or an icon and makes it hop twice, over and over, until the tween is killed.
 Tween ShakeAndHop(Ref<Object> target);
 

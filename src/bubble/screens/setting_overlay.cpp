@@ -91,9 +91,8 @@ void SettingOverlayHandler::SetLevelClearBox() {
     levelClearBox->SetActive(PopupParts::AnyBoxLeft());
     levelClearBoxOpen->SetActive(ready);
     shakeSeq.Set(ready);
-    levelClearBoxText->SetText(ready ? ""
-                                     : fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")),
-                                                   Common::REPEAT_REWARD_LEVEL * (EarnedBoxes() + 1)));
+    levelClearBoxText->SetText(
+        ready ? "" : fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), PopupParts::NextBoxLevel()));
 }
 
 void SettingOverlayHandler::SetLuckySpin() {
