@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
@@ -53,7 +54,7 @@ public:
     int bolleDaGenerare = 0;                                       ///< bubbles in the sheet
     std::vector<Asset<Picture>> spriteBolleSane, spriteBolleRotte; ///< whole and popped looks
     Ref<Text> scrittaBolle;
-    std::vector<Asset<SoundClip>> suoniBolla;
+    SoundTakes suoniBolla;
     Asset<SoundClip> suonoApplauso;
 
     void OnStart() override { Genera(); }
@@ -80,7 +81,7 @@ public:
     void AumentaScoppio() {
         MyGameManager::Vibrate(3);
         scrittaBolle->SetText(std::to_string(++scoppiateTotale));
-        GestoreSuoni::Instance()->Play(RandomItem(suoniBolla), 1, 0.05f);
+        GestoreSuoni::Instance()->Play(suoniBolla, 1, 0.05f);
         if (++scoppiate >= bolleDaGenerare) StartRoutine(RigeneraBolle());
     }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "shell/audios.h"
 #include "shell/game_manager.h"
@@ -10,10 +11,10 @@ namespace {
 
 constexpr float kUsualRandomPitch = 0.28f;
 
-void PlayImpact(const std::vector<Asset<SoundClip>>& clips, float speed, float randomPitch) {
+void PlayImpact(SoundTakes& clips, float speed, float randomPitch) {
     constexpr float kFullVolumeSpeed = 5;
-    if (clips.empty()) return;
-    GestoreSuoni::Instance()->Play(RandomItem(clips), 1, randomPitch, std::min(speed / kFullVolumeSpeed, 1.f));
+    if (!clips) return;
+    GestoreSuoni::Instance()->Play(clips, 1, randomPitch, std::min(speed / kFullVolumeSpeed, 1.f));
 }
 
 } // namespace
@@ -21,7 +22,7 @@ void PlayImpact(const std::vector<Asset<SoundClip>>& clips, float speed, float r
 /// The sound of a 3D impact, and the stone stack's rule that only its first stone may touch the ground.
 class SuonoOnCollision : public Component, public ContactListener3D {
 public:
-    std::vector<Asset<SoundClip>> suoni;
+    SoundTakes suoni;
     float sogliaRumore = 0; ///< slower impacts are silent
     float randomPitch = kUsualRandomPitch;
     int vibrazione = 3;                   ///< milliseconds; 0 for none
@@ -50,7 +51,7 @@ private:
 /// The sound of a 3D impact and nothing more.
 class Rumore3D : public Component, public ContactListener3D {
 public:
-    std::vector<Asset<SoundClip>> suoni;
+    SoundTakes suoni;
     float sogliaRumore = 0; ///< slower impacts are silent
     bool noVibrazione = false;
 

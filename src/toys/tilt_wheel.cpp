@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "toys/common/motion.h"
 
@@ -11,7 +12,7 @@ public:
     int pegs = 12;
     float swing = 25; ///< degrees that a peg pushes it
     Ref<SoundSource> source;
-    std::vector<Asset<SoundClip>> ticks;
+    SoundTakes ticks;
 
     void OnLateFrame() override {
         constexpr float kLoudestSpeed = 400, kQuietest = 0.3f, kSpringBack = 0.25f;
@@ -19,7 +20,7 @@ public:
         bend = Lerp(bend, 0.f, kSpringBack);
         if (std::exchange(lastGap, gap).value_or(gap) != gap) {
             bend = -swing * Sign(wheel->velocita);
-            source->PlayOnce(RandomItem(ticks), Lerp(kQuietest, 1.f, std::abs(wheel->velocita) / kLoudestSpeed));
+            source->PlayOnce(ticks.Next(), Lerp(kQuietest, 1.f, std::abs(wheel->velocita) / kLoudestSpeed));
         }
         object->SetLocalEuler({0, 0, bend});
     }

@@ -1,4 +1,5 @@
 #include "engine/audio/sound_source.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/render/text.h"
@@ -18,7 +19,7 @@ public:
     bool acceso = false; ///< the light is on
     Curve curvaPulsante = Curve::EaseInOut();
     float velocitaPulsante = 0; ///< seconds that the lever's move takes
-    std::vector<Asset<SoundClip>> suoni;
+    SoundTakes suoni;
     std::vector<Ref<Renderer>> materiale; ///< the lamp: each gets its own "_Color", so nothing outlives the toy
     Color coloreSpento, coloreAcceso;     ///< off and on
     Ref<Text> scrittaPunti;               ///< shows the number of flips
@@ -68,7 +69,7 @@ void InterruttoreRompitratta::Flip(bool on) {
     if (on) grilli->volume = 0;
     CancellaAzioni();
     Tween::Move(pulsante, (on ? posizioneOn : posizioneOff)->Position(), velocitaPulsante).Easing(curvaPulsante);
-    GestoreSuoni::Instance()->Play(RandomItem(suoni), on ? 1 : 0.9f, 0, 1, on ? 1 : 0);
+    GestoreSuoni::Instance()->Play(suoni, on ? 1 : 0.9f, 0, 1, on ? 1 : 0);
     scrittaPunti->SetText(std::to_string(++punti));
     MyGameManager::Vibrate(8);
 }

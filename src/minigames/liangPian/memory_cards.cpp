@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui_rect.h"
@@ -14,9 +15,9 @@ public:
     Ref<Text> tip, daoJiShiText;
     Ref<Object> daoJiShiObj; ///< the countdown
     Ref<SoundSource> failAudio;
-    std::vector<Asset<SoundClip>> flipClips; ///< a card snapping over, in a few variants
-    int clickIndex = -1;                     ///< cards turned in this try; -1 while memorising
-    int fnishCount = 0;                      ///< pairs found
+    SoundTakes flipClips; ///< a card snapping over, in a few variants
+    int clickIndex = -1;  ///< cards turned in this try; -1 while memorising
+    int fnishCount = 0;   ///< pairs found
     bool canClick = false;
 
     void OnCreate() override {
@@ -30,7 +31,7 @@ public:
     void ClickCrad(Ref<Object> clickObj) {
         if (!canClick || clickObj->Find("val")->LocalScale().x != 0) return;
         canClick = false;
-        MyAudios::Instance()->PlaySound(RandomItem(flipClips));
+        MyAudios::Instance()->PlaySound(flipClips.Next());
         PlayCardAni(true, clickObj, [this, clickObj] {
             if (++clickIndex == 1) {
                 click_1_obj = clickObj;
@@ -78,7 +79,7 @@ private:
             co_await Seconds(1);
         }
         daoJiShiObj->SetActive(false);
-        MyAudios::Instance()->PlaySound(RandomItem(flipClips));
+        MyAudios::Instance()->PlaySound(flipClips.Next());
         for (const auto& card : cards->Children()) {
             PlayCardAni(false, card, [this] {
                 BeginTry();
@@ -126,7 +127,7 @@ private:
             MyTool::DelayToDo([this] { canPlayFail = true; }, kQuietSeconds, allTweens);
         }
         const auto close = [this, second] {
-            MyAudios::Instance()->PlaySound(RandomItem(flipClips), false, kCloseVolume);
+            MyAudios::Instance()->PlaySound(flipClips.Next(), false, kCloseVolume);
             PlayCardAni(false, click_1_obj);
             PlayCardAni(false, second, [this] { BeginTry(); });
         };

@@ -40,8 +40,8 @@ void enterGame_paoMo::CheckNum() {
     MyTool::DelayToDo([this] { StartGame(); }, kNextPictureDelay, allTweens);
 }
 
-void enterGame_paoMo::PlaySound() const {
-    MyAudios::Instance()->PlaySound(RandomItem(clickClips));
+void enterGame_paoMo::PlaySound() {
+    MyAudios::Instance()->PlaySound(clickClips.Next());
 }
 
 void enterGame_paoMo::PlayAni(Vec3 position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/content/asset.h"
 #include "engine/ui/pointer.h"
 #include "shell/tool.h"
@@ -13,13 +14,13 @@ public:
     std::vector<Ref<Object>> paints; ///< the picture templates, in order
     Ref<Object> curPaitnPar;         ///< parent of the picture in play
     std::vector<Ref<Object>> anis;   ///< the pool of bursts, each of which plays when it is activated
-    std::vector<Asset<SoundClip>> clickClips;
+    SoundTakes clickClips;
     int curPaintNum = 1; ///< counted from 1
     int curNum = 0;      ///< bubbles popped
     int targetNum = 0;
     bool isEnding = false; ///< the next picture is about to come
 
-    void PlaySound() const;
+    void PlaySound();
     void PlayAni(Vec3 position);
 
     void OnCreate() override;

@@ -134,7 +134,7 @@ void BHManController::onClickScreenCB(Vec2 t_vec) {
     onCreateClickItem(t_vec);
     OnChangePower(_ClickPower, true);
     CommonZR::onPlayIphoneShakeByTime(kTapShake);
-    if (!tapSounds.empty()) MyAudios::Instance()->PlaySound(RandomItem(tapSounds), false, kTapVolume);
+    if (tapSounds) MyAudios::Instance()->PlaySound(tapSounds.Next(), false, kTapVolume);
     onPlayAudio("rope_tap1");
 }
 

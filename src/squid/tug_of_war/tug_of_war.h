@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_takes.h"
 #include "engine/render/text.h"
 #include "engine/ui/image.h"
 #include "squid/common/level_base.h"
@@ -18,7 +19,7 @@ public:
     using Action = std::function<void()>;
 
     std::vector<Ref<BHPlayeController>> _AllPlayers;
-    std::vector<Asset<SoundClip>> tapSounds; ///< one answers each tap at once; the rope's creak comes later
+    SoundTakes tapSounds; ///< one answers each tap at once; the rope's creak comes later
     float _CurPower = 0;
     float _MaxPower = 100;
     float _ClickPower = 10;
