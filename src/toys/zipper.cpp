@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
-#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
 #include "engine/render/text.h"
@@ -44,7 +43,6 @@ public:
     Ref<Object> limiteGiu; ///< below this it comes apart
     bool isFineCerniera = false;
     Ref<SoundSource> altoparlante, altoparlante2; ///< a tooth, and the coming apart
-    SoundTakes suonoDente;                        ///< the tooth's takes; without them `altoparlante` keeps its clip
     float sogliaRumore = 0;                       ///< travel per tooth
     int dentiFatti = 0;                           ///< teeth in a row in one direction
     Ref<Text> scrittaPunti;
@@ -143,7 +141,6 @@ private:
         MyGameManager::Vibrate(7);
         accumulatoreRumore = 0;
         if (altoparlante->IsPlaying()) return;
-        if (suonoDente) altoparlante->clip = suonoDente.Next();
         altoparlante->pitch = std::min(1 + kPitchPerTooth * static_cast<float>(dentiFatti), kHighestPitch);
         altoparlante->Play();
     }
@@ -223,8 +220,8 @@ private:
 
 REGISTER_COMPONENT(Zipper, range, colori, materiale, container, myAnimation, myAnimation2, pirulinoChiuso,
                    pirulinoAperto, pirulino, catena, fineCatena, catenaSu, catenaGiu, pirulinoToccato, velocitaGravita,
-                   canInput, limiteGiu, isFineCerniera, altoparlante, altoparlante2, suonoDente, sogliaRumore,
-                   dentiFatti, scrittaPunti, cerniereTirate, distanzaDaPercorrere, ToccaPull, MuoviPull, LasciaPull);
+                   canInput, limiteGiu, isFineCerniera, altoparlante, altoparlante2, sogliaRumore, dentiFatti,
+                   scrittaPunti, cerniereTirate, distanzaDaPercorrere, ToccaPull, MuoviPull, LasciaPull);
 REGISTER_COMPONENT(ZipperHalf, parting, gape, cloth, teeth);
 
 } // namespace dawdle

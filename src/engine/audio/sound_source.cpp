@@ -24,6 +24,7 @@ void SoundSource::Play() {
     if (!CanPlay()) return;
     const bool resumes = std::exchange(paused, false) && HasTrack();
     if (resumes) return;
+    if (takes) clip = takes.Next();
     const auto sound = clip.Share();
     track = sound ? std::make_shared<Playback>(sound, std::exchange(startAt, 0), 1) : nullptr;
     trackClip = clip;
@@ -132,7 +133,7 @@ void SoundSource::Enlist() {
     if (!std::exchange(listed, true)) sounding.emplace_back(this);
 }
 
-REGISTER_COMPONENT(SoundSource, clip, volume, pitch, loop, mute, autoPlay, Play, PlayClip, Stop, Pause, Resume,
+REGISTER_COMPONENT(SoundSource, clip, takes, volume, pitch, loop, mute, autoPlay, Play, PlayClip, Stop, Pause, Resume,
                    IsPlaying, Position);
 
 } // namespace dawdle

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/core/component.h"
 
 namespace dawdle {
@@ -16,13 +17,14 @@ class Playback;
 class SoundSource : public Component {
 public:
     Asset<SoundClip> clip; ///< changing or emptying it ends the sound that is playing
+    SoundTakes takes;      ///< if any, each `Play` from the start makes the next of them the clip
     float volume = 1;      ///< heard within 0..1
     float pitch = 1;       ///< speed; a negative one plays backwards
     bool loop = false;
     bool mute = false;
     bool autoPlay = false; ///< plays each time it is enabled
 
-    /// Starts the clip over, or goes on from where `Pause` or `SetPosition` left it.
+    /// Starts the clip, or the next take, over; or goes on from where `Pause` or `SetPosition` left it.
     void Play();
     /// Lays a sound over whatever is playing, at the source's pitch and `loudness` times its volume.
     void PlayOnce(const Asset<SoundClip>& sound, float loudness = 1);

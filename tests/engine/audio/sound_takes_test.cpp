@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/sound_source.h"
 #include "engine/core/random.h"
 #include "support/support.h"
 
@@ -64,6 +65,20 @@ TEST(SoundTakes, ATemplateNamesOneClipOrAList) {
     EXPECT_TRUE(three.All()[2].get());
     EXPECT_EQ(WriteValue(three).Items().size(), 3);
     EXPECT_FALSE(ValueAs<SoundTakes>(Value()));
+}
+
+TEST(SoundTakes, ASourceStartsTheNextTakeButResumesTheOneItPaused) {
+    const auto source = Object::Create("speaker")->Add<SoundSource>(
+        [](SoundSource& speaker) { speaker.takes = SoundTakes(std::vector{Take("a"), Take("b")}); });
+    source->Play();
+    const Asset<SoundClip> first = source->clip;
+    ASSERT_TRUE(first);
+    source->Pause();
+    source->Play();
+    EXPECT_TRUE(source->clip == first);
+    source->Stop();
+    source->Play();
+    EXPECT_TRUE(source->clip && source->clip != first);
 }
 
 } // namespace
