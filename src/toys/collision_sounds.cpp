@@ -1,5 +1,6 @@
 #include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
+#include "engine/core/language.h"
 #include "shell/audios.h"
 #include "shell/game_manager.h"
 #include "shell/toy_shelf.h"
@@ -42,7 +43,7 @@ private:
         const auto stack = toy ? toy->Get<SassiZen>() : nullptr;
         if (!stack || !std::exchange(stack->stoneIsTouchDownDie, true)) return false;
         if (object == stack->firstStone || Controller::RestartPending()) return false;
-        stack->ShowTip(MyGameManager::IsChinese() ? "游戏失败" : "Game failed");
+        stack->ShowTip(InLanguage("Game failed", "游戏失败"));
         Controller::RestartCurGame();
         return true;
     }

@@ -1,7 +1,7 @@
 #include "toys/stones.h"
 
 #include "engine/core/core.h"
-#include "shell/game_manager.h"
+#include "engine/core/language.h"
 #include "shell/toy_shelf.h"
 #include "toys/common/framework.h"
 
@@ -25,7 +25,7 @@ Routine SassiZen::SetUp() {
         co_await NextFrame();
     }
     Tween::Fade(sassiZenTutorial, 0, 1.5f);
-    scrittaTutorial->SetText(MyGameManager::IsChinese() ? "拖石头" : "Drag Stone");
+    scrittaTutorial->SetText(InLanguage("Drag Stone", "拖石头"));
     co_await Seconds(0.9f);
     Tween::Scale(scrittaTutorial->object, 1, 0.5f);
     co_await Seconds(0.3f);

@@ -86,7 +86,7 @@ public:
 
     void OnEnterPopup(const std::any&) override {
         Enter(Banner::Other);
-        levelText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "{}关")), PopupParts::NextBoxLevel()));
+        levelText->SetText(InLanguage("Level {}", "{}关", PopupParts::NextBoxLevel()));
         Log::Info("进入礼盒界面");
     }
     void OnEscape() override { Close(); }

@@ -43,7 +43,7 @@ void ClearPopupHandler::OnEnterPopup(const std::any& param) {
     RestBox();
     challengeSeq.Kill();
     run = std::any_cast<ClearPopupParam>(param);
-    levelNumber->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), run.level->levelNumber + 1));
+    levelNumber->SetText(InLanguage("Level {}", "关卡 {}", run.level->levelNumber + 1));
     score->SetText(BubbleScore::Format(run.scoreInfo.score));
     ShowCoins();
 
@@ -204,7 +204,7 @@ void ClearPopupHandler::SetLevelClearBox() {
     starBoxOpen->SetActive(isReady);
     if (!isReady) {
         aniStarBox->StopAnimation();
-        starText->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), PopupParts::NextBoxLevel()));
+        starText->SetText(InLanguage("Level {}", "关卡 {}", PopupParts::NextBoxLevel()));
         return RestBox();
     }
     if (run.isFirstClear && clearLevelCount == kBoxLevels && !guideShown) isShowStarBoxOpenTutorial = true;

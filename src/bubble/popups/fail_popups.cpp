@@ -22,7 +22,7 @@ public:
         EnterResult(NqGameAnalytics::GameFail);
         const auto level = std::any_cast<LevelPtr>(param);
         const int number = level->levelNumber + 1;
-        title->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "第 {} 关")), number));
+        title->SetText(InLanguage("Level {}", "第 {} 关", number));
         PopupParts::ShowGoal(*mission, *level, {7.4f, 6.8f, 8});
         const bool offersRocket = number >= Director::unlockRocketItem && OfferVideo(object->name);
         btnRetry->SetActive(!offersRocket);

@@ -21,7 +21,7 @@ public:
         Enter(Banner::Other);
         const auto level = std::any_cast<LevelPtr>(param);
         isClickable = false;
-        levelNumber->SetText(fmt::format(fmt::runtime(InLanguage("Level {}", "关卡 {}")), level->levelNumber + 1));
+        levelNumber->SetText(InLanguage("Level {}", "关卡 {}", level->levelNumber + 1));
         PopupParts::ShowGoal(*mission, *level, kGoalSizes);
         for (int i = 0; const auto& star : stars) star->SetActive(i++ < level->record().starCount);
         cantChallengeNoti->SetActive(Director::IsDailyChallengeTime() && !Director::GetDailyChallengeReward() &&

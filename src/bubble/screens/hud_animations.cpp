@@ -50,7 +50,7 @@ private:
     void ShowCombo(int popCombo) {
         const Ref<Object> label = comboText->object;
         comboRise.Kill();
-        comboText->SetText(fmt::format(fmt::runtime(InLanguage("Combo\n x{}", "连击\n x{}")), popCombo));
+        comboText->SetText(InLanguage("Combo\n x{}", "连击\n x{}", popCombo));
         label->SetLocalPosition({0, 0, 3});
         label->SetActive(true);
         comboRise = Tween::Sequence(this)

@@ -1,9 +1,9 @@
 #include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
+#include "engine/core/language.h"
 #include "engine/render/text.h"
 #include "engine/ui/ui_rect.h"
 #include "shell/audios.h"
-#include "shell/game_manager.h"
 #include "shell/tool.h"
 
 namespace dawdle {
@@ -56,7 +56,7 @@ private:
         fnishCount = 0;
         canClick = false;
         tip->object->SetActive(true);
-        tip->SetText(MyGameManager::IsChinese() ? "8秒内记住牌的位置" : "Remember position of the card in 8s");
+        tip->SetText(InLanguage("Remember position of the card in 8s", "8秒内记住牌的位置"));
         Shuffle(allPos);
         for (int i = 0; i < cards->ChildCount(); ++i) {
             const auto card = cards->Child(i);
