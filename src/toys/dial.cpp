@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics2d/physics2d.h"
@@ -13,7 +14,7 @@ public:
     Ref<Collider2D> myCollider2D;
     Ref<Object> ruota;  ///< the dial
     float velocita = 0; ///< how fast it follows
-    Asset<SoundClip> suono;
+    SoundTakes suono;
     int tocchi = 0; ///< fingers counted
 
     void OnFrame() override;

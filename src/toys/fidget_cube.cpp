@@ -37,7 +37,7 @@ public:
 
     Ref<Object> sfera, sferaY; ///< the ball, and its inner part that rolls up and down
     float velocitaRotazioneSferaY = 0, velocitaRotazioneSferaX = 0;
-    Asset<SoundClip> suonoSfera;
+    SoundTakes suonoSfera;
 
     Ref<Object> interruttore;       ///< the switch's lever
     float velocitaInterruttore = 0; ///< seconds
@@ -48,7 +48,7 @@ public:
     std::vector<Ref<Object>> ingranaggi; ///< the rollers
     float velocitaIngranaggio = 0;
     int ingranaggioAttivo = 0;
-    Asset<SoundClip> suonoIngranaggio;
+    SoundTakes suonoIngranaggio;
 
     Ref<Object> joystick, centroJoystick;
     float inclinazioneJoystick = 0.3f;

@@ -1,3 +1,4 @@
+#include "engine/audio/sound_takes.h"
 #include "engine/core/registry.h"
 #include "shell/audios.h"
 
@@ -11,7 +12,7 @@ public:
     Ref<Object> gaiZi;      ///< the lid, with its origin at the hinge
     Ref<Object> fire;
     Ref<Object> ranShaoAudio; ///< makes the burning sound while it is active
-    Asset<SoundClip> switchClip;
+    SoundTakes switchClip;
 
     void Btn_DaHuo();
 
@@ -28,7 +29,7 @@ private:
 void enterGame_daHuoJi::Btn_DaHuo() {
     if (!canControl) return;
     canControl = false;
-    MyAudios::Instance()->PlaySound(switchClip);
+    MyAudios::Instance()->PlaySound(switchClip.Next());
     isOpen = !isOpen;
     Tween::LocalRotate(gaiZi, {0, 0, isOpen ? kOpenAngle : 0}, kFlipSeconds).OnComplete(allTweens, [this] {
         canControl = true;
