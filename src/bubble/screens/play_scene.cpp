@@ -21,6 +21,13 @@ void SlideBy(Ref<Object> bar, float distance) {
     Tween::MoveY(bar, bar->Position().y + distance, kSlideSeconds);
 }
 
+/// How much higher than on a 9:16 screen the top bar waits out of view: it rests at a fixed height, and a taller
+/// screen reaches further up.
+float TallScreenLift(const Camera& camera) {
+    constexpr float kShortHalfHeight = 10;
+    return std::max(0.f, camera.HalfView(0).y - kShortHalfHeight);
+}
+
 } // namespace
 
 void PlaySceneHandler::DoDataExchange() {
@@ -136,14 +143,14 @@ void PlaySceneHandler::LayOutBars() {
     field->Layout();
     emptyArea->object->SetLocalPosition(emptyAreaHome + kUp * kBarSlide);
     bottom->SetLocalPosition(kDown * kBarSlide);
-    top->SetPosition(kTopOutOfView);
+    top->SetPosition(kTopOutOfView + kUp * TallScreenLift(*cam));
 }
 
 void PlaySceneHandler::OnPuzzleReady() {
     const ReadyRibbonParam goal{currentlevel, puzzleCtrl->missionCtrl.As<Mission>()->targetCount};
     Scene::ShowPopup("ReadyRibbonPopup", goal, [this](const std::any&) { AnnounceChallengeAndStart(); });
     SlideBy(emptyArea->object, -kBarSlide);
-    SlideBy(top, -kBarSlide);
+    SlideBy(top, -kBarSlide - TallScreenLift(*cam));
     SlideBy(bottom, kBarSlide);
     boardLine->SetActive(!currentlevel->isSpinner);
 }
