@@ -81,14 +81,15 @@ TEST(Start, TheTestSwitchesWipeTheSavesAndGoStraightIntoAPartyGame) {
     EXPECT_TRUE(FindObject("enterGame_baHe") && !FindObject("title_en") && !newUI_mainUI::game);
 }
 
-TEST(Start, OnlyTheDevelopmentEditionHasTheKeyThatWinsAPartyGame) {
+TEST(Start, OnlyTheDevelopmentEditionHasTheTestKeys) {
     const std::pair<const char*, bool> editions[] = {
         {"desktop", false}, {"android-home", false}, {"android-overseas", false}, {"wechat", false}, {"editor", true}};
-    for (const auto& [edition, quickWin] : editions) {
-        MyGameManager::OpenQuickClearance_youYuGame = true; // as built
+    for (const auto& [edition, testKeys] : editions) {
+        MyGameManager::OpenQuickClearance_youYuGame = MyGameManager::openKeyBoardPauseGame = true; // as built
         ASSERT_TRUE(Edition::Select(edition));
         MyGameManager::ApplyEdition();
-        EXPECT_EQ(MyGameManager::OpenQuickClearance_youYuGame, quickWin) << edition;
+        EXPECT_EQ(MyGameManager::OpenQuickClearance_youYuGame, testKeys) << edition;
+        EXPECT_EQ(MyGameManager::openKeyBoardPauseGame, testKeys) << edition;
     }
 }
 
