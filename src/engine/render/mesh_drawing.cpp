@@ -14,6 +14,9 @@ namespace {
 constexpr float kPixelsAstray = 0.9f; ///< how far a coarser mesh may be from the true one
 constexpr int kShadowUnit = 1;
 constexpr float kShadowFade = 0.15f; ///< the last share of the shadow distance
+/// A software rasteriser starts filling pixels in only when it is handed what was drawn, and until then its workers
+/// wait; handed over in shares of this many triangles, one share is filled in while the next is set up.
+constexpr std::size_t kTrianglesPerHandover = 10000;
 
 /// The light and air of the camera that is drawing.
 struct Stage {
@@ -49,6 +52,14 @@ Vec3 Rgb(const Color& color) {
 
 bool HasFog() {
     return stage.sky && stage.sky->fogEnd > stage.sky->fogStart;
+}
+
+bool DrawsInSoftware() {
+    static const bool software = [] {
+        const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+    }();
+    return software;
 }
 
 gpu::Program* ProgramFor(const Look& look, const Material& material) {
@@ -138,11 +149,6 @@ void DrawSky(const Sky& sky, bool behindMeshes) {
     DrawOverViewport();
 }
 
-bool DrawsInSoftware() {
-    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
-
 /// Multisampling is all but free on a graphics card; in software an edge filter costs far less.
 void SmoothEdges(CameraPass& pass) {
     static const Material edgeFilter = [] {
@@ -186,7 +192,16 @@ void FinishOpaque(CameraPass& pass) {
     for (const auto& entry : gathered) order.push_back(&entry);
     std::ranges::sort(order, {},
                       [](const auto* entry) { return std::pair(entry->second.breadth, entry->first.mesh->Version()); });
-    for (const auto* entry : order) DrawBatch(entry->first, entry->second.instances);
+    const bool handsOver = DrawsInSoftware();
+    std::size_t triangles = 0;
+    for (const auto* entry : order) {
+        DrawBatch(entry->first, entry->second.instances);
+        triangles += entry->first.mesh->indices.size() / 3 * entry->second.instances.size();
+        if (handsOver && triangles >= kTrianglesPerHandover) {
+            glFlush();
+            triangles = 0;
+        }
+    }
     gathered.clear();
     if (stage.sky) DrawSky(*stage.sky, !pass.opaque.empty());
 }
