@@ -12,6 +12,8 @@ namespace dawdle {
 namespace {
 
 constexpr float kPixelsAstray = 0.9f; ///< how far a coarser mesh may be from the true one
+/// In software every vertex is shaded and every triangle set up on the drawing thread, which the frame waits for.
+constexpr float kPixelsAstrayInSoftware = 1.5f;
 constexpr int kShadowUnit = 1;
 constexpr float kShadowFade = 0.15f; ///< the last share of the shadow distance
 /// A software rasteriser starts filling pixels in only when it is handed what was drawn, and until then its workers
@@ -217,12 +219,13 @@ void DrawMesh(const MeshRenderer& renderer, DrawList& list) {
     const Mat4& matrix = renderer.object->WorldMatrix();
     const Bounds bounds = mesh->LocalBounds().Transformed(matrix);
     const float pixel = list.View().PixelSizeAt(glm::clamp(list.View().position, bounds.Min(), bounds.Max()));
+    const float astray = pixel * (DrawsInSoftware() ? kPixelsAstrayInSoftware : kPixelsAstray);
     const Look look{.material = renderer.material.get(),
                     .properties = renderer.properties.Empty() ? nullptr : &renderer.properties,
                     .blend = renderer.Blending(),
                     .shadowed = stage.shadows && renderer.receiveShadows,
                     .mirrored = glm::determinant(glm::mat3(matrix)) < 0,
-                    .mesh = &LevelOfDetail(*mesh, matrix, pixel * kPixelsAstray)};
+                    .mesh = &LevelOfDetail(*mesh, matrix, astray)};
     const MeshInstance instance(matrix, renderer.Tint());
     if (renderer.Pass() == DrawPass::Opaque) {
         Batch& batch = gathered[look];
