@@ -17,6 +17,11 @@ void Prepare(const Options& options) {
     if (!Edition::Select(options.edition)) throw std::invalid_argument("there is no edition " + options.edition);
     for (const auto& assignment : options.overrides) {
         if (!Edition::SetFromArgument(assignment)) throw std::invalid_argument("--set wants KEY=VALUE");
+        const std::string key = assignment.substr(0, assignment.find('='));
+        if (!Edition::IsKnown(key)) {
+            throw std::invalid_argument("there is nothing to --set as " + key + "; these can be set:\n  " +
+                                        Join(Edition::KnownKeys(), "\n  "));
+        }
     }
     if (!options.language.empty()) Device::Info().language = options.language;
     SetInterfaceLanguage(Device::Info().language == "zh" ? ContentLanguage::Chinese : ContentLanguage::English);

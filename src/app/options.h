@@ -26,7 +26,7 @@ inline constexpr std::string_view kOptionsHelp = R"(Options:
   --data DIR       where saves are kept, in place of ~/.local/share/dawdle
   --size WxH       the window's size; a shape taller than 9:16 gives a taller screen, up to 9:20
   --open NAME      go straight to a game (its resource name) or a screen; a wrong name lists them
-  --set KEY=VALUE  override a switch or a setting of the edition
+  --set KEY=VALUE  override a switch or a setting of the edition; a wrong key lists them
   --verbose        show the whole log
 )";
 

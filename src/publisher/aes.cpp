@@ -8,6 +8,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"publisher.aesSalt", "publisher.aesIv", "publisher.aesPassword"};
+
 std::string FromBase64(std::string_view text) {
     auto bytes = Crypto::Base64Decode(text);
     if (!bytes) throw std::invalid_argument("not Base64");

@@ -10,6 +10,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"publisher.analyticsUrl"};
+
 constexpr float kBatchSeconds = 10;
 constexpr int kAppType = 3;
 constexpr int kCustomEventType = 2;

@@ -11,6 +11,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"publisher.config"};
+
 bool ReadWechat(const NqJson& data, NqWechatConfig& config) {
     const std::pair<const char*, std::string*> required[] = {
         {"app_id", &config.appId},

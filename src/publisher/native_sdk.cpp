@@ -10,6 +10,8 @@
 
 namespace dawdle {
 
+const Edition::Keys kEditionKeys{"publisher.config"};
+
 /// Stands in for the publisher's Android SDK: answers its Java calls and draws placeholder ads over everything.
 class NativeSdkStandIn : public Component {
 public:

@@ -8,6 +8,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"shell.contentServer"};
+
 constexpr std::string_view kServerFolder = "/test/wechat/Zemblorix/v110/wechat.Zemblorix.v110.res/StreamingAssets/";
 
 struct KnownBundle {

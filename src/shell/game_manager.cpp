@@ -44,6 +44,11 @@ void RunIfSet(const MyGameManager::Action& action) {
         openKeyBoardPauseGame, isRemoveDorIriZidu, isRemoveSquidGame, OpenQuickClearance_youYuGame,         \
         isYouYuGameLongTime, isSetYouYuGameTime, isWuDi, isHideKuPaoMap, isTestCharacetrMode, debugTestRunPlatform
 #define OVERRIDE_SWITCH(name) Edition::Override(#name, name);
+#define SWITCH_KEY(name) #name,
+
+namespace {
+const Edition::Keys kEditionKeys{DAWDLE_EACH(SWITCH_KEY, BUILD_SWITCHES) "openAd", "directShowLog", "isWechat"};
+} // namespace
 
 void MyGameManager::ApplyEdition() {
     DAWDLE_EACH(OVERRIDE_SWITCH, BUILD_SWITCHES)

@@ -13,6 +13,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"shell.loadPageAdUnit"};
+
 constexpr std::string_view kRootName = "game_scene_root";
 
 void ChooseLanguage() {

@@ -27,6 +27,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"bubble.scoreboardKeySuffix", "bubble.scoreboardUrl"};
+
 constexpr std::string_view kFirstRunKey = "first_run_time";
 constexpr int kChallengeLevel = 30;
 constexpr int kFewCoins = 100;

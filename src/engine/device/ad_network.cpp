@@ -9,6 +9,8 @@
 namespace dawdle {
 namespace {
 
+const Edition::Keys kEditionKeys{"videoAdsOnly"};
+
 bool Serves(AdFormat format) {
     bool videoAdsOnly = false;
     Edition::Override("videoAdsOnly", videoAdsOnly);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "engine/content/store.h"
 #include "engine/core/fields.h"
@@ -38,6 +39,11 @@ struct Selection {
 Selection& Selected() {
     static Selection selection;
     return selection;
+}
+
+std::set<std::string, std::less<>>& Declared() {
+    [[clang::no_destroy]] static std::set<std::string, std::less<>> keys;
+    return keys;
 }
 
 std::optional<std::string> Lookup(const Texts& texts, std::string_view key) {
@@ -91,7 +97,28 @@ std::string Setting(std::string_view key) {
     return SwitchText(key).value_or("");
 }
 
+Keys::Keys(std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) Declare(std::string(key));
+}
+
+void Declare(std::string key) {
+    Declared().insert(std::move(key));
+}
+
+std::vector<std::string> KnownKeys() {
+    std::set<std::string, std::less<>> keys = Declared();
+    for (const Texts* texts : {&Selected().file.switches, &Selected().file.settings}) {
+        for (const auto& entry : *texts) keys.insert(entry.first);
+    }
+    return {keys.begin(), keys.end()};
+}
+
+bool IsKnown(std::string_view key) {
+    return Declared().contains(key) || Selected().file.switches.contains(key) || Selected().file.settings.contains(key);
+}
+
 std::optional<std::string> SwitchText(std::string_view name) {
+    if (!IsKnown(name)) Log::Error("The edition's key {} is read but not declared", name);
     if (auto text = Lookup(Selected().overrides, name)) return text;
     if (auto text = FromEnvironment(name)) return text;
     if (auto text = Lookup(Selected().file.switches, name)) return text;

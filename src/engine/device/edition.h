@@ -1,9 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 /// The edition being run, from content/editions/<name>.yaml: its platform and language, the build
 /// switches it overrides, and its settings (addresses and keys). Until one is selected nothing is overridden.
@@ -36,6 +38,16 @@ void Override(std::string_view name, Enum& value) {
     Override(name, number);
     value = static_cast<Enum>(number);
 }
+
+/// Makes keys known: `--set` takes no other, and reading one that is not known is an error. Declare one as a
+/// constant beside the code that reads them.
+struct Keys {
+    Keys(std::initializer_list<std::string_view> keys);
+};
+void Declare(std::string key);
+/// The keys declared and those that the selected edition's file gives, in order.
+std::vector<std::string> KnownKeys();
+bool IsKnown(std::string_view key);
 
 /// Overrides a switch or a setting for this run.
 void Set(std::string_view key, std::string_view value);

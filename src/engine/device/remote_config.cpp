@@ -7,6 +7,8 @@
 namespace dawdle::RemoteConfig {
 namespace {
 
+const Edition::Keys kEditionKeys{kUrlSetting};
+
 constexpr int kTooManyRequests = 429;
 constexpr std::chrono::hours kThrottling{1};
 constexpr std::size_t kMaxBytes = 1 << 20;

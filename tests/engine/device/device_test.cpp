@@ -83,6 +83,14 @@ TEST(Device, AnArgumentBeatsTheEnvironmentWhichBeatsTheFile) {
     EXPECT_TRUE(Edition::SetFromArgument("box.url=a=b"));
     EXPECT_EQ(Edition::Setting("box.url"), "a=b");
     EXPECT_FALSE(Edition::SetFromArgument("box.url"));
+
+    // The file's keys and the declared ones are known; reading any other is a slip of the code.
+    const Edition::Keys declared{"box.declared"};
+    EXPECT_TRUE(Edition::IsKnown("box.declared") && Edition::IsKnown("lives") && !Edition::IsKnown("box.urls"));
+    const auto keys = Edition::KnownKeys();
+    EXPECT_NE(std::ranges::find(keys, "box.url"), keys.end());
+    test::ExpectError("The edition's key box.urls is read but not declared");
+    EXPECT_EQ(Edition::Setting("box.urls"), "");
 }
 
 TEST(Device, JavaCallsAreServedAndRecorded) {

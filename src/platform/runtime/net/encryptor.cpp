@@ -9,6 +9,8 @@
 namespace dawdle::Quillora::Encryptor {
 namespace {
 
+const Edition::Keys kEditionKeys{kKeySetting};
+
 constexpr std::size_t kBlock = Crypto::kAesBlockSize;
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 

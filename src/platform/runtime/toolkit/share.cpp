@@ -9,6 +9,8 @@
 
 namespace dawdle::QZCommon::Share {
 
+const Edition::Keys kEditionKeys{kFeedbackUrlSetting};
+
 void SendFeedback() {
     Log::Write(LogKind::Info, GetPubId());
     const std::string url = Edition::Setting(kFeedbackUrlSetting);

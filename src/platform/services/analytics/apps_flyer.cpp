@@ -18,6 +18,8 @@
 
 namespace dawdle {
 
+const Edition::Keys kEditionKeys{ServiceAddress::kAttributionClicks, ServiceAddress::kAttributionImpressions};
+
 using namespace Quillora;
 
 void AppsFlyer::trackRichEvent(const std::string& eventName, const std::map<std::string, std::string>& values) {

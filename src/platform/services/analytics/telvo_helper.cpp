@@ -14,6 +14,8 @@
 
 namespace dawdle {
 
+const Edition::Keys kEditionKeys{ServiceAddress::kAnalytics, ServiceAddress::kImpressionAnalytics};
+
 using namespace Quillora;
 
 namespace {

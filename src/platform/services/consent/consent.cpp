@@ -19,6 +19,13 @@ using namespace Quillora;
 
 namespace {
 
+const Edition::Keys kEditionKeys{"companyName"};
+/// Each field of the settings may be configured as platform.NAME.
+[[maybe_unused]] const bool declared =
+    (QZConsentSetting::VisitFields<QZConsentSetting>(
+         [](std::string_view name, auto) { Edition::Declare(fmt::format("platform.{}", name)); }),
+     true);
+
 /// Hides the page the next time it is done, and goes on.
 template <class Page>
 void OnceDone(Ref<Page> page, Event<>& done, std::function<void()> then) {

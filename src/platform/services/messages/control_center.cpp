@@ -19,6 +19,8 @@
 namespace dawdle::Quillora::ControlCenter {
 namespace {
 
+const Edition::Keys kEditionKeys{ServiceAddress::kMessages, ServiceAddress::kAcknowledgements};
+
 constexpr std::string_view kMoneyItem = "gamemoney";
 constexpr std::string_view kCoinItem = "coin";
 
