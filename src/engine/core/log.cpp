@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/core/registry.h"
 
@@ -26,10 +27,21 @@ thread_local bool insideHook = false;
 
 constexpr std::string_view kKindNames[] = {"info", "warning", "error", "assertion", "exception"};
 
+/// Whether the line reaches the terminal. A warning that comes again does so only with the whole log: one that a
+/// routine check gives at every turn would bury the rest. Hooks get every line.
+bool ToTerminal(LogKind kind, std::string_view text) {
+    if (showInfo || kind > LogKind::Warning) return true;
+    if (kind == LogKind::Info) return false;
+    [[clang::no_destroy]] static std::mutex mutex;
+    [[clang::no_destroy]] static std::set<std::string, std::less<>> shown;
+    const std::scoped_lock lock(mutex);
+    return shown.emplace(text).second;
+}
+
 } // namespace
 
 void Log::Write(LogKind kind, std::string_view text) {
-    if (kind != LogKind::Info || showInfo) {
+    if (ToTerminal(kind, text)) {
         std::fputs(fmt::format("{}: {}\n", kKindNames[static_cast<int>(kind)], text).c_str(), stderr);
     }
     if (insideHook) return;
