@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves;
-# minimised, the program draws nothing until it is restored; a wrong --open name brings the list of right ones.
+# minimised, the program draws nothing until it is restored; closed by the window manager in the middle of a game, it
+# ends by itself and keeps what was played; a wrong --open name or --set key brings the list of right ones.
 # Usage: xvfb-run window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
@@ -13,6 +14,9 @@ drive() { printf '%s\n' "$@" >"$work/script.play" && "$bin/dawdle-drive" run "$w
 # The scripted app says where things are.
 options=()
 mapfile -t points < <(drive 'open menu' 'print @gear.screen' 'tap @gear' 'wait 1' 'print @btnSound.screen' | grep -o '\[.*\]' | tr -d '[],')
+mapfile -t bubbles < <(drive 'open ab1_enterGame_paoMo' 'wait 1.2' 'repeat 27' 'print @bubble#$(i + 1).screen' 'end' |
+    grep -o '\[.*\]' | tr -d '[],')
+((${#bubbles[@]} == 27))
 
 ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --lang en --verbose 2>"$work/log" &
 game=$!
@@ -23,8 +27,11 @@ for point in "${points[@]}"; do
     xdotool mousemove --window "$window" $((${x%.*} / 2)) $((960 - ${y%.*} / 2)) sleep 0.3 click 1
 done
 
-# Minimising takes a window manager. The program logs how many frames it has drawn when it pauses and goes on.
-twm >/dev/null 2>&1 &
+# Minimising takes a window manager, and so does closing as a player does; Alt+F4 asks the window to close.
+# The program logs how many frames it has drawn when it pauses and goes on.
+for font in Title Resize Menu Icon IconManager; do echo "${font}Font \"fixed\""; done >"$work/twmrc"
+echo '"F4" = m : window|title|frame : f.delete' >>"$work/twmrc"
+twm -f "$work/twmrc" >/dev/null 2>&1 &
 manager=$!
 # TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times.
 until_logged() {
@@ -53,6 +60,28 @@ if grep -E '^(error|exception|assertion)' "$work/log"; then exit 1; fi
 options=(--data "$work/saves")
 drive 'expect stored(IsOpenSound) == "off"'
 
+# Closed by the window manager while a game is up, once a picture is popped: the program ends by itself, well and soon,
+# and the next start finds the next picture.
+ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --open ab1_enterGame_paoMo 2>"$work/log" &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid $game | head -1)
+sleep 5
+for point in "${bubbles[@]}"; do
+    read -r x y <<<"$point"
+    xdotool mousemove --window "$window" $((${x%.*} / 2)) $((960 - ${y%.*} / 2)) sleep 0.1 click 1 sleep 0.2
+done
+sleep 2 # the last pop is taken in
+xdotool key alt+F4 # twm gives it to the window under the pointer
+closed=$(date +%s%N)
+for _ in $(seq 100); do
+    kill -0 $game 2>/dev/null || break
+    sleep 0.1
+done
+echo "closed by the window manager, the program ended after $((($(date +%s%N) - closed) / 1000000)) ms"
+! kill -0 $game 2>/dev/null
+wait $game
+drive 'expect stored(paoMo_curPaint) == 2'
+
 # A window taller than the desktop (this one is 1024 pixels high) shrinks to fit and keeps its shape.
 ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x1200 2>"$work/log" &
 game=$!
@@ -66,6 +95,8 @@ echo "a window asked for at 540x1200 opened at ${WIDTH}x${HEIGHT}"
 # A name that cannot be opened brings the list of those that can, before any window.
 if "$bin/dawdle" --data "$work/saves" --open nothing 2>"$work/log"; then exit 1; fi
 grep -q "^  Games/enterGame_paoMo$" "$work/log"
+if "$bin/dawdle" --data "$work/saves" --set contentServer=x 2>"$work/log"; then exit 1; fi
+grep -q "^  shell.contentServer$" "$work/log"
 
 # Without a display the program says so, rather than crashing.
 if env -u DISPLAY -u WAYLAND_DISPLAY "$bin/dawdle" --data "$work/saves" 2>"$work/log"; then exit 1; fi
