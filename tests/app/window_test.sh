@@ -2,12 +2,30 @@
 # Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves;
 # minimised, the program draws nothing until it is restored; closed by the window manager in the middle of a game, it
 # ends by itself and keeps what was played; a wrong --open name or --set key brings the list of right ones.
-# Usage: xvfb-run window_test.sh BIN_FOLDER
+# Usage: window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
 bin=$1
 work=$(mktemp -d)
-trap 'kill -9 ${game:-} ${manager:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+# The server is asked to stop, so that it takes away its lock.
+trap 'kill -9 ${game:-} ${manager:-} 2>/dev/null || true; kill ${server:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# A desktop of its own, on a display that no one else's test is using, taken at random and tried until one starts.
+for _ in $(seq 20); do
+    display=$((100 + RANDOM % 800))
+    [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
+    Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    server=$!
+    for _ in $(seq 100); do
+        DISPLAY=:$display xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
+        kill -0 $server 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -9 $server 2>/dev/null || true
+    unset server
+done
+[[ -n ${server:-} ]]
+export DISPLAY=:$display
 
 drive() { printf '%s\n' "$@" >"$work/script.play" && "$bin/dawdle-drive" run "$work/script.play" "${options[@]}"; }
 
