@@ -6,6 +6,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "publisher/utils.h"
 #include "shell/game_manager.h"
+#include "shell/menu_grid.h"
 
 namespace dawdle {
 
@@ -47,8 +48,9 @@ void MenuAds::PlaceAtHome() const {
 
 void MenuAds::PlaceOverseas() const {
     NqUtils::registerServerInitEvent(menu, [ads = *this] {
-        NqUtils::showMoreGamesWidget(NqAdParame{.parent = ads.menu, .left = 0, .top = 400, .scale = 0.8f});
-        NqUtils::adManager->showNativeIconAd({.top = ads.iconTop, .right = 0});
+        NqUtils::showMoreGamesWidget(NqAdParame{.parent = ads.menu, .left = 0, .top = ads.moreGamesTop, .scale = 0.8f});
+        NqUtils::adManager->showNativeIconAd({.top = ads.iconTop, .right = ads.iconRight});
+        if (const auto band = ads.menu->Get<WidgetBand>()) band->Open();
         NqUtils::adManager->showBannerAd(NqAdLocation::Home);
     });
 }

@@ -89,8 +89,15 @@ void GapCloser::OnStart() {
     for (const auto& each : followers) each->SetLocalY(each->LocalPosition().y + height);
 }
 
+void WidgetBand::Open() {
+    if (std::exchange(opened, true)) return;
+    band->SetActive(true);
+    for (const auto& each : followers) each->SetLocalY(each->LocalPosition().y - room);
+}
+
 REGISTER_COMPONENT(MenuGrid, scriewContent, alllSmallGameIconHands, alllSmallGameIcons, jingQingQiDai,
                    scrollViewContentMaxYObj, shown);
 REGISTER_COMPONENT(GapCloser, entry, followers, height);
+REGISTER_COMPONENT(WidgetBand, band, followers, room);
 
 } // namespace dawdle

@@ -45,4 +45,19 @@ public:
     void OnStart() override;
 };
 
+/// A band under a menu's header that holds the publisher's widgets: once it is shown, the page and its handle start
+/// `room` lower, so that the widgets float over no card.
+class WidgetBand : public Component {
+public:
+    Ref<Object> band;
+    std::vector<Ref<Object>> followers;
+    float room = 0;
+
+    /// Does nothing the second time.
+    void Open();
+
+private:
+    bool opened = false;
+};
+
 } // namespace dawdle

@@ -2,6 +2,7 @@
 
 #include "drive/probe.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_rect.h"
 
 namespace dawdle::drive {
@@ -72,6 +73,31 @@ Vec2 ScreenPoint(Object& object, Vec3 worldPoint) {
     const auto rect = object.GetInParents<UiRect>();
     if (rect && rect->RootCanvas()) return rect->WorldToScreen(worldPoint);
     return CameraFor(object).WorldToScreen(worldPoint);
+}
+
+Rect ScreenBox(Object& object) {
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const auto include = [&](Vec3 worldPoint) {
+        const Vec2 point = ScreenPoint(object, worldPoint);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    };
+    if (const auto rect = object.Get<UiRect>()) {
+        const Rect local = rect->LocalRect();
+        for (const Vec2& corner :
+             {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)})
+            include(object.ToWorld({corner, 0}));
+    } else {
+        for (const auto& renderer : object.GetAllInChildren<Renderer>()) {
+            const Bounds bounds = renderer->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 pick(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+                include(bounds.Min() + bounds.size * pick);
+            }
+        }
+    }
+    if (low.x > high.x) throw std::runtime_error(object.Path() + " has no rectangle and draws nothing");
+    return Rect::FromCorners(low, high);
 }
 
 Vec2 ReadPoint(const std::string& word) {

@@ -12,6 +12,8 @@ std::vector<Ref<Object>> MatchObjects(std::string_view pattern, Inactive inactiv
 Ref<Object> ObjectAt(std::string_view pattern);
 /// Where a world point near `object` shows, through the canvas or camera that draws the object.
 Vec2 ScreenPoint(Object& object, Vec3 worldPoint);
+/// The screen rectangle of a UI element, or of what an object and its children draw.
+Rect ScreenBox(Object& object);
 /// "540,960" (on the 1080 x 1920 screen, in the middle of a taller one), "@path", "@path+dx,dy" (pixels),
 /// "@path~x,y,z" (in its own space) or "world:x,y,z".
 Vec2 ReadPoint(const std::string& word);

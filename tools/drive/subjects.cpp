@@ -1,5 +1,7 @@
 #include <fnmatch.h>
 
+#include <set>
+
 #include "drive/probe.h"
 #include "engine/audio/sound_output.h"
 #include "engine/content/scenes.h"
@@ -88,6 +90,7 @@ Value Descend(Value value, std::span<const std::string> steps) {
 }
 
 Value ObjectProperty(const std::string& word) {
+    static const std::set<std::string, std::less<>> kEdges{"left", "right", "bottom", "top"};
     const auto pieces = Split(word, '.');
     if (pieces.size() == 1) return !MatchObjects(word, Inactive::Skip).empty();
     const std::string& property = pieces[1];
@@ -104,6 +107,12 @@ Value ObjectProperty(const std::string& word) {
     if (property == "local") return Descend(WriteValue(object->LocalPosition()), rest);
     if (property == "euler") return Descend(WriteValue(object->Euler()), rest);
     if (property == "scale") return Descend(WriteValue(object->LocalScale()), rest);
+    if (property == "screen" && !rest.empty() && kEdges.contains(rest[0])) {
+        const Rect box = ScreenBox(*object);
+        const std::map<std::string, float> edges{
+            {"left", box.x}, {"right", box.Max().x}, {"bottom", box.y}, {"top", box.Max().y}};
+        return Descend(edges.at(rest[0]), rest.subspan(1));
+    }
     if (property == "screen") return Descend(WriteValue(ScreenPoint(*object, object->Position())), rest);
     throw std::invalid_argument("objects have no property " + property);
 }
