@@ -8,6 +8,7 @@
 #include "bubble/screens/screen_params.h"
 #include "engine/core/language.h"
 #include "engine/physics3d/collider3d.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "ui/scene/scene.h"
 
@@ -18,6 +19,7 @@ using TutorialInfo::ArrowDirection;
 
 constexpr const char* kFingerTween = "StartFingerAnimation";
 constexpr float kPointerZ = -10;
+constexpr float kArrowMargin = 0.3f; ///< between the arrow and the bottom of the screen
 // The speech box reaches this far above and below its middle, with the duck on top and the tick button beneath,
 // and stays under the top bar.
 constexpr float kBoxAbove = 3, kBoxBelow = 1.9f, kTopBarBottom = 7.2f;
@@ -78,6 +80,7 @@ private:
 
     const TutorialInfo::Tutorial* tutorial = nullptr;
     Vec2 tutorialPosition{0}; ///< of the first target, as its camera sees it
+    float viewHalfHeight = 0; ///< of the camera's view, where the lesson is
     bool isGuide = false;     ///< the finger is tracing the aim
     bool isCloseable = false;
 };
@@ -103,6 +106,7 @@ void TutorialPopupHandler::OnEnterPopup(const std::any& param) {
         ShowSpeechBox(tutorial->isMask ? spots : std::vector<Vec2>{}, sceneCamera->HalfView(0).y);
     }
     if (!spots.empty()) tutorialPosition = spots.front();
+    viewHalfHeight = sceneCamera->HalfView(0).y;
     ShowSpotlights(spots);
     curtainBg->SetActive(tutorial->isShowBg);
     if (tutorial->arrowType != "none") StartArrow();
@@ -160,6 +164,13 @@ void TutorialPopupHandler::StartArrow() const {
     arrow->SetLocalPosition({tutorialPosition, kPointerZ});
     arrow->SetLocalEuler({0, 0, kTurns[static_cast<int>(tutorial->arrowDirection)]});
     PopupParts::BobArrow(arrowImg);
+    // An arrow that points up at a target near the bottom would hang below the screen: it is lifted into view,
+    // pointing the same way. It bobs towards its tip, so where it starts is as low as it goes.
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& renderer : arrowImg->GetAllInChildren<Renderer>())
+        lowest = std::min(lowest, arrow->Parent()->ToLocal(renderer->WorldBounds().Min()).y);
+    const float shortfall = -viewHalfHeight + kArrowMargin - lowest;
+    if (shortfall > 0) arrow->SetLocalY(arrow->LocalPosition().y + shortfall);
 }
 
 void TutorialPopupHandler::StartFinger() {
