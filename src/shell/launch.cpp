@@ -9,6 +9,12 @@
 #include "shell/menu_grid.h"
 
 namespace dawdle {
+namespace {
+
+// The band's top edge hangs just under the header; the more-games widget is smaller and stands a little lower.
+constexpr float kBandTop = 212, kSmallWidgetDrop = 20, kSmallWidgetScale = 0.8f, kBesidePrivacy = 210;
+
+} // namespace
 
 /// Tidies up after the game it is on. It waits for the game's end, since a game still runs in the frame it is left.
 class GameTidier : public Component {
@@ -39,19 +45,22 @@ Ref<Object> LaunchGame(Ref<Object> original, std::string_view templateName) {
 }
 
 void MenuAds::PlaceAtHome() const {
-    NqUtils::registerServerInitEvent(menu, [ads = *this] {
-        NqUtils::showPrivacyWidget(
-            NqAdParame{.parent = ads.menu, .top = ads.privacyTop, .right = 0, .bottom = ads.privacyBottom});
-    });
-    PlaceOverseas();
+    NqUtils::registerServerInitEvent(
+        menu, [menu = menu] { NqUtils::showPrivacyWidget(NqAdParame{.parent = menu, .top = kBandTop, .right = 0}); });
+    Place(kBesidePrivacy);
 }
 
 void MenuAds::PlaceOverseas() const {
-    NqUtils::registerServerInitEvent(menu, [ads = *this] {
-        NqUtils::showMoreGamesWidget(NqAdParame{.parent = ads.menu, .left = 0, .top = ads.moreGamesTop, .scale = 0.8f});
-        NqUtils::adManager->showNativeIconAd({.top = ads.iconTop, .right = ads.iconRight});
-        if (const auto band = ads.menu->Get<WidgetBand>()) band->Open();
+    Place(0);
+}
+
+void MenuAds::Place(float iconRight) const {
+    NqUtils::registerServerInitEvent(menu, [menu = menu, iconRight] {
+        NqUtils::showMoreGamesWidget(
+            NqAdParame{.parent = menu, .left = 0, .top = kBandTop + kSmallWidgetDrop, .scale = kSmallWidgetScale});
+        NqUtils::adManager->showNativeIconAd({.top = kBandTop, .right = iconRight});
         NqUtils::adManager->showBannerAd(NqAdLocation::Home);
+        if (const auto band = menu->Get<WidgetBand>()) band->Open();
     });
 }
 

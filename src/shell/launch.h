@@ -13,16 +13,17 @@ std::string GameResource(std::string_view templateName);
 /// gravity, multi-touch and the clock is put back, and its assets are let go.
 Ref<Object> LaunchGame(Ref<Object> original, std::string_view templateName);
 
-/// The Android channels' ads around a menu, placed once the publisher's SDK is ready. A `WidgetBand` on the menu is
-/// opened for them.
+/// The Android channels' ads around a menu, placed once the publisher's SDK is ready. The widgets stand in a row in
+/// the menu's `WidgetBand` under its header: more games on the left, the privacy widget on the right and the icon ad
+/// beside it, or in its place where there is none.
 struct MenuAds {
     Ref<Object> menu;
-    float privacyTop = -1, privacyBottom = -1;
-    float moreGamesTop = 400;
-    float iconTop = 350, iconRight = 0;
 
     void PlaceAtHome() const;
     void PlaceOverseas() const;
+
+private:
+    void Place(float iconRight) const;
 };
 
 } // namespace dawdle

@@ -21,9 +21,6 @@ constexpr float kBannerHeight = 120;
 constexpr float kGearTurn = -100, kGearSeconds = 1, kPanelSeconds = 0.3f;
 constexpr int kSwitchBuzzMilliseconds = 20;
 constexpr std::array kTemplateAdLocations{NqAdLocation::Home, NqAdLocation::Level};
-// The publisher's widgets stand in a row in the band under the header: more games on the left, the privacy widget on
-// the right and the icon ad beside it, or in its place where there is none.
-constexpr float kBandTop = 212, kSmallWidgetTop = 232, kBesidePrivacy = 210;
 
 } // namespace
 
@@ -75,17 +72,8 @@ void newUI_mainUI::OnFrame() {
 }
 
 void newUI_mainUI::PlaceAds() {
-    const auto home = [this] {
-        MenuAds{.menu = object,
-                .privacyTop = kBandTop,
-                .moreGamesTop = kSmallWidgetTop,
-                .iconTop = kBandTop,
-                .iconRight = kBesidePrivacy}
-            .PlaceAtHome();
-    };
-    const auto overseas = [this] {
-        MenuAds{.menu = object, .moreGamesTop = kSmallWidgetTop, .iconTop = kBandTop}.PlaceOverseas();
-    };
+    const auto home = [this] { MenuAds{.menu = object}.PlaceAtHome(); };
+    const auto overseas = [this] { MenuAds{.menu = object}.PlaceOverseas(); };
     MyGameManager::RunAd(home, overseas, [this] {
         NqUtils::registerServerInitEvent(this, [] {
             NqUtils::adManager->showBannerAd(NqAdLocation::Home);

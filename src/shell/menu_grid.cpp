@@ -78,10 +78,16 @@ void MenuGrid::Place(Ref<Object> tile, int slotNumber) {
 }
 
 void MenuGrid::SizeFor(int rows) {
+    rowsShown = rows;
     int number = 0;
     for (const auto& row : alllSmallGameIconHands) row->SetActive(++number <= rows);
-    scriewContent->SetSize({kPageWidth, OnLine(MyTool::GetFun_kxb(12, 7173, 26, 14462), rows)});
-    scrollViewContentMaxYObj->SetLocalY(OnLine(MyTool::GetFun_kxb(17, 7688, 27, 12894.45f), rows));
+    scriewContent->SetSize({kPageWidth, OnLine(MyTool::GetFun_kxb(12, 7173, 26, 14462), rows) + extraHeight});
+    scrollViewContentMaxYObj->SetLocalY(OnLine(MyTool::GetFun_kxb(17, 7688, 27, 12894.45f), rows) + extraHeight);
+}
+
+void MenuGrid::Lengthen(float height) {
+    extraHeight += height;
+    if (rowsShown > 0) SizeFor(rowsShown); // else it is yet to be laid out
 }
 
 void GapCloser::OnStart() {
@@ -93,11 +99,15 @@ void WidgetBand::Open() {
     if (std::exchange(opened, true)) return;
     band->SetActive(true);
     for (const auto& each : followers) each->SetLocalY(each->LocalPosition().y - room);
+    if (grid) return grid->Lengthen(room);
+    if (!page) return;
+    page->size.y += room;
+    pageEnd->SetLocalY(pageEnd->LocalPosition().y + room);
 }
 
 REGISTER_COMPONENT(MenuGrid, scriewContent, alllSmallGameIconHands, alllSmallGameIcons, jingQingQiDai,
                    scrollViewContentMaxYObj, shown);
 REGISTER_COMPONENT(GapCloser, entry, followers, height);
-REGISTER_COMPONENT(WidgetBand, band, followers, room);
+REGISTER_COMPONENT(WidgetBand, band, followers, room, grid, page, pageEnd);
 
 } // namespace dawdle

@@ -21,6 +21,8 @@ public:
 
     /// By the built-in index, and again by the publisher's when that arrives.
     void LayOut();
+    /// Makes the page longer by `height` for good, for room above its tiles.
+    void Lengthen(float height);
     /// The button keys on show, in their order.
     std::vector<std::string> shown;
 
@@ -33,6 +35,9 @@ private:
     void Sort(const Index& index);
     void Place(Ref<Object> tile, int slotNumber);
     void SizeFor(int rows);
+
+    int rowsShown = 0;
+    float extraHeight = 0;
 };
 
 /// Moves some objects up over another, if that one starts hidden.
@@ -46,12 +51,15 @@ public:
 };
 
 /// A band under a menu's header that holds the publisher's widgets: once it is shown, the page and its handle start
-/// `room` lower, so that the widgets float over no card.
+/// `room` lower, so that the widgets float over no card. A page that has no room to spare grows by as much.
 class WidgetBand : public Component {
 public:
     Ref<Object> band;
     std::vector<Ref<Object>> followers;
     float room = 0;
+    Ref<MenuGrid> grid;  ///< lengthened by `room`, if it is a menu's
+    Ref<UiRect> page;    ///< else grown by `room`, if set
+    Ref<Object> pageEnd; ///< marks where the page is when scrolled to its end
 
     /// Does nothing the second time.
     void Open();

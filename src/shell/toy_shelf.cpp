@@ -156,7 +156,7 @@ void MainUI::OnEnable() {
     ShowByLanguage({oldUI_title_cn_obj}, {oldUI_title_en_obj});
     ProjectStart::Instance->projectLoadingUI->SetActive(false);
 
-    const MenuAds ads{.menu = object, .privacyBottom = 600};
+    const MenuAds ads{.menu = object};
     MyGameManager::RunAd([&] { ads.PlaceAtHome(); }, [&] { ads.PlaceOverseas(); }, {});
 }
 
