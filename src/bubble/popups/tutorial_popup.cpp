@@ -19,7 +19,7 @@ using TutorialInfo::ArrowDirection;
 
 constexpr const char* kFingerTween = "StartFingerAnimation";
 constexpr float kPointerZ = -10;
-constexpr float kArrowMargin = 0.3f; ///< between the arrow and the bottom of the screen
+constexpr float kArrowMargin = 0.3f; ///< between the arrow and the edges of the screen
 // The speech box reaches this far above and below its middle, with the duck on top and the tick button beneath,
 // and stays under the top bar.
 constexpr float kBoxAbove = 3, kBoxBelow = 1.9f, kTopBarBottom = 7.2f;
@@ -80,7 +80,7 @@ private:
 
     const TutorialInfo::Tutorial* tutorial = nullptr;
     Vec2 tutorialPosition{0}; ///< of the first target, as its camera sees it
-    float viewHalfHeight = 0; ///< of the camera's view, where the lesson is
+    Vec2 viewHalfSize{0};     ///< of the camera's view, where the lesson is
     bool isGuide = false;     ///< the finger is tracing the aim
     bool isCloseable = false;
 };
@@ -106,7 +106,7 @@ void TutorialPopupHandler::OnEnterPopup(const std::any& param) {
         ShowSpeechBox(tutorial->isMask ? spots : std::vector<Vec2>{}, sceneCamera->HalfView(0).y);
     }
     if (!spots.empty()) tutorialPosition = spots.front();
-    viewHalfHeight = sceneCamera->HalfView(0).y;
+    viewHalfSize = sceneCamera->HalfView(0);
     ShowSpotlights(spots);
     curtainBg->SetActive(tutorial->isShowBg);
     if (tutorial->arrowType != "none") StartArrow();
@@ -164,13 +164,18 @@ void TutorialPopupHandler::StartArrow() const {
     arrow->SetLocalPosition({tutorialPosition, kPointerZ});
     arrow->SetLocalEuler({0, 0, kTurns[static_cast<int>(tutorial->arrowDirection)]});
     PopupParts::BobArrow(arrowImg);
-    // An arrow that points up at a target near the bottom would hang below the screen: it is lifted into view,
-    // pointing the same way. It bobs towards its tip, so where it starts is as low as it goes.
-    float lowest = std::numeric_limits<float>::max();
-    for (const auto& renderer : arrowImg->GetAllInChildren<Renderer>())
-        lowest = std::min(lowest, arrow->Parent()->ToLocal(renderer->WorldBounds().Min()).y);
-    const float shortfall = -viewHalfHeight + kArrowMargin - lowest;
-    if (shortfall > 0) arrow->SetLocalY(arrow->LocalPosition().y + shortfall);
+    // An arrow that points at a target near an edge would hang off the screen: it is moved into view, pointing the
+    // same way. It bobs towards its tip, so where it starts is as far out as its tail goes.
+    Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const auto& renderer : arrowImg->GetAllInChildren<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        low = glm::min(low, Vec2(arrow->Parent()->ToLocal(bounds.Min())));
+        high = glm::max(high, Vec2(arrow->Parent()->ToLocal(bounds.Max())));
+    }
+    if (low.x > high.x) return;
+    const Vec2 room = viewHalfSize - Vec2(kArrowMargin);
+    const Vec2 shift = glm::max(-room - low, Vec2(0)) + glm::min(room - high, Vec2(0));
+    arrow->SetLocalPosition(arrow->LocalPosition() + Vec3(shift, 0));
 }
 
 void TutorialPopupHandler::StartFinger() {
