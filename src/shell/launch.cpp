@@ -12,7 +12,7 @@ namespace dawdle {
 namespace {
 
 // The band's top edge hangs just under the header; the more-games widget is smaller and stands a little lower.
-constexpr float kBandTop = 212, kSmallWidgetDrop = 20, kSmallWidgetScale = 0.8f, kBesidePrivacy = 210;
+constexpr float kBandTop = 220, kSmallWidgetDrop = 20, kSmallWidgetScale = 0.8f, kBesidePrivacy = 210;
 
 } // namespace
 
