@@ -1,5 +1,8 @@
 #include "engine/render/shadow_map.h"
 
+#include <cstring>
+#include <unordered_map>
+
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 #include "engine/render/mesh_batch.h"
@@ -13,6 +16,7 @@ constexpr float kTexelsDownTheView = 340; ///< at softness 1
 constexpr float kTexelsAstray = 2;        ///< how far a coarser caster may be from the true one
 constexpr float kMargin = 6;              ///< clear texels round the casters, which is what lies beyond the map too
 constexpr float kTexelSteps = 4;          ///< sizes of texel for each doubling: between steps, shadows keep still
+constexpr int kStillMaps = 3;             ///< after this many maps unmoved, a caster's depths are kept
 
 /// A texture of depths or of half floats that can be drawn into.
 class Sheet {
@@ -35,6 +39,14 @@ public:
         glFramebufferTexture2D(GL_FRAMEBUFFER, depths ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                texture.Get(), 0);
         usable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+
+    /// Copies its depths into the same corner of another sheet of depths, which is left bound.
+    void CopyDepthsTo(Sheet& to, glm::ivec2 used) {
+        to.Bind(used);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
+        glBlitFramebuffer(0, 0, used.x, used.y, 0, 0, used.x, used.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, to.framebuffer.Get());
     }
 
     gpu::Name texture{gpu::Kind::Texture};
@@ -61,7 +73,38 @@ struct Caster {
     const MeshRenderer* renderer;
     Bounds lit; ///< in the light's space
     float pixelSize;
+    bool still = false; ///< has not moved nor changed shape for a few maps
 };
+
+/// What a caster drew: the same again gives the same depths.
+struct Drawn {
+    const Mesh* mesh;
+    std::uint64_t version;
+    Mat4 matrix;
+    bool bothSides = false;
+    bool operator==(const Drawn&) const = default;
+};
+
+/// Marks the casters that have kept their place and shape, and forgets those no longer seen.
+void MarkStill(std::vector<Caster>& casters) {
+    struct Track {
+        Drawn last;
+        int maps = 0;
+    };
+    static std::unordered_map<const MeshRenderer*, Track> tracks;
+    std::unordered_map<const MeshRenderer*, Track> seen;
+    for (Caster& caster : casters) {
+        const Mesh* posed = caster.renderer->Posed();
+        const Drawn now{posed, posed->Version(), caster.renderer->object->WorldMatrix()};
+        Track track{now};
+        if (const auto found = tracks.find(caster.renderer); found != tracks.end() && found->second.last == now) {
+            track.maps = found->second.maps + 1;
+        }
+        caster.still = track.maps >= kStillMaps;
+        seen.emplace(caster.renderer, track);
+    }
+    tracks = std::move(seen);
+}
 
 bool Casts(const MeshRenderer& renderer) {
     if (!renderer.castShadows || renderer.masking == Masking::Shape || !renderer.mesh.get()) return false;
@@ -104,21 +147,32 @@ float WantedTexel(std::vector<Caster>& casters, const DrawView& view, const Ligh
     return near->pixelSize * static_cast<float>(view.viewport.height) / kTexelsDownTheView * light.shadowSoftness;
 }
 
-void DrawCasters(const std::vector<Caster>& casters, float texel) {
+/// Draws the still casters or the others; returns what was drawn, in order.
+std::vector<Drawn> DrawCasters(const std::vector<Caster>& casters, float texel, bool still, bool draw = true) {
+    std::vector<Drawn> drawn;
     std::map<const Mesh*, std::vector<MeshInstance>> batches[2]; // one-sided, then the rest
     for (const Caster& caster : casters) {
+        if (caster.still != still) continue;
         const Mat4& matrix = caster.renderer->object->WorldMatrix();
         const Material* material = caster.renderer->material.get();
         const bool bothSides = (material && material->twoSided) || glm::determinant(glm::mat3(matrix)) < 0;
-        batches[bothSides][&LevelOfDetail(*caster.renderer->Posed(), matrix, texel * kTexelsAstray)].emplace_back(
-            matrix, kWhite);
+        const Mesh& mesh = LevelOfDetail(*caster.renderer->Posed(), matrix, texel * kTexelsAstray);
+        batches[bothSides][&mesh].emplace_back(matrix, kWhite);
+        drawn.push_back({&mesh, mesh.Version(), matrix, bothSides});
     }
+    // In a lasting order, which the casters' own order is not.
+    std::ranges::sort(drawn, [](const Drawn& a, const Drawn& b) {
+        if (a.version != b.version) return a.version < b.version;
+        return std::memcmp(&a.matrix, &b.matrix, sizeof(Mat4)) < 0;
+    });
+    if (!draw) return drawn;
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     for (const auto& group : batches) {
         for (const auto& [mesh, instances] : group) DrawInstances(*mesh, instances);
         glDisable(GL_CULL_FACE);
     }
+    return drawn;
 }
 
 } // namespace
@@ -128,6 +182,7 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     const Mat4 toLightSpace = glm::mat4_cast(glm::conjugate(LookRotation(-toLight, up)));
     const Bounds seen = SeenFromLight(view, std::min(light.shadowDistance, view.camera->farClip), toLightSpace);
     std::vector<Caster> casters = FindCasters(view, light, toLightSpace, seen);
+    MarkStill(casters);
     gpu::Program* program = casters.empty() ? nullptr : gpu::FindProgram("shadow");
     if (!program) return {};
 
@@ -143,21 +198,38 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     const Vec3 span{texel * kSide, texel * kSide, all.size.z + 2 * kMargin * texel};
     const Mat4 fromWorld = glm::translate(glm::scale(Mat4(1), 1.f / span), -origin) * toLightSpace;
 
-    static Sheet depths(GL_DEPTH_COMPONENT16, {kSide, kSide});
+    // The still casters' depths are drawn only when they or the map's place change; the moving ones over a copy.
+    static Sheet stillDepths(GL_DEPTH_COMPONENT16, {kSide, kSide}), depths(GL_DEPTH_COMPONENT16, {kSide, kSide});
     static Sheet narrowed(GL_RGBA16F, {kSide / 2, kSide}), blurred(GL_RGBA16F, {kSide / 2, kSide / 2});
+    ShadowMap map{fromWorld, (Vec2(half) - 0.5f) * (2.f / kSide), texel * 2, blurred.texture.Get()};
+    static std::vector<Drawn> stillDrawn;
+    static Mat4 stillFromWorld{0};
+    static bool blurredIsStill = false; ///< `blurred` holds the still casters alone, as they are now
+    std::vector<Drawn> still = DrawCasters(casters, texel, true, false);
+    const bool stillChanged = still != stillDrawn || fromWorld != stillFromWorld;
+    const bool anyMoving = std::ranges::any_of(casters, [](const Caster& caster) { return !caster.still; });
+    if (!stillChanged && !anyMoving && blurredIsStill) return map;
     glActiveTexture(GL_TEXTURE0);
-    depths.Bind({kSide, kSide});
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     gpu::SetBlend(Blend::Opaque);
-    gpu::SetDepth(true, true);
-    glClear(GL_DEPTH_BUFFER_BIT);
     program->Use();
     program->Set("shadowFromWorld", fromWorld);
-    DrawCasters(casters, texel);
+    if (stillChanged) {
+        stillDepths.Bind({kSide, kSide});
+        gpu::SetDepth(true, true);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        stillDrawn = DrawCasters(casters, texel, true);
+        stillFromWorld = fromWorld;
+    }
+    stillDepths.CopyDepthsTo(depths, {kSide, kSide});
+    gpu::SetDepth(true, true);
+    DrawCasters(casters, texel, false);
     gpu::SetDepth(false, false);
+    blurredIsStill = false;
     if (!Blur(depths, narrowed, {half.x, half.y * 2 + 2}, "ACROSS") || !Blur(narrowed, blurred, half, "UP")) return {};
-    return ShadowMap{fromWorld, (Vec2(half) - 0.5f) * (2.f / kSide), texel * 2, blurred.texture.Get()};
+    blurredIsStill = !anyMoving;
+    return map;
 }
 
 } // namespace dawdle

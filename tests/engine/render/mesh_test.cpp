@@ -99,6 +99,24 @@ TEST_F(MeshDrawing, ThingsHideAndShadowTheFloorAlsoWhenMirrored) {
     }
 }
 
+TEST_F(MeshDrawing, ShadowsFollowWhatMovesAfterKeepingStillAndStayWhereNothingMoves) {
+    const auto ball = [](float z) {
+        return Spawn(fmt::format("{{MeshRenderer: {{mesh: sphere}}, position: [0, 3, {}], scale: 2}}", z));
+    };
+    ball(-6);
+    ball(6);
+    const auto moving = ball(-3);
+    const int lit = At(-3, 0).r;
+    for (const float z : {-3.f, -3.f, -3.f, -3.f, 0.f, 3.f, 3.f, 3.f, 3.f, -3.f}) {
+        moving->SetLocalPosition({0, 3, z});
+        EXPECT_LT(At(3, z).r, lit - 40) << z;
+        for (const float still : {-6.f, 6.f}) EXPECT_LT(At(3, still).r, lit - 40) << z;
+        for (const float left : {-3.f, 0.f, 3.f}) {
+            if (std::abs(left - z) > 2) EXPECT_GT(At(3, left).r, lit - 10) << z << " " << left;
+        }
+    }
+}
+
 TEST_F(MeshDrawing, CutOffAndDissolveHideBySharesAndOnlyForTheirOwnRenderer) {
     const auto strip = [](float z, const char* material) {
         return Spawn(fmt::format(
