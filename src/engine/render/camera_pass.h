@@ -15,7 +15,8 @@ struct CameraPass {
     std::vector<Renderer*> sorted; ///< in view, in drawing order
     int samples = 1;               ///< a Before hook raises this to multisample the opaque and sorted passes
     const Material* filter =
-        nullptr; ///< a Before hook sets this for a full-screen pass over the opaque pass and its backdrop
+        nullptr;               ///< a Before hook sets this for a full-screen pass over the opaque pass and its backdrop
+    std::size_t backdrops = 0; ///< the first sorted renderers, drawn before the filter; known after the opaque pass
 };
 
 enum class CameraStage {

@@ -180,12 +180,13 @@ void FramePainter::DrawScene(CameraPass& pass, gpu::Target& target, bool covered
 
     batcher.SetDepthTest(usesDepth);
     DrawAll(pass.opaque);
+    const bool filters = pass.filter && target.samples == 1;
+    pass.backdrops = filters ? CountBackdrops(pass) : 0;
     RunHooks(CameraStage::AfterOpaque, pass);
     std::span<Renderer* const> sorted = pass.sorted;
-    if (pass.filter && target.samples == 1) {
-        const std::size_t backdrops = CountBackdrops(pass);
-        DrawAll(sorted.first(backdrops));
-        sorted = sorted.subspan(backdrops);
+    if (filters) {
+        DrawAll(sorted.first(pass.backdrops));
+        sorted = sorted.subspan(pass.backdrops);
         Filter(*pass.filter, target, pass.view);
         batcher.SetDepthTest(usesDepth);
     }

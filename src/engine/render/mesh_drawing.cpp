@@ -27,6 +27,8 @@ struct Stage {
     Vec3 toLight;
     const Sky* sky = nullptr;
     std::optional<ShadowMap> shadows;
+    const CameraPass* pass = nullptr; ///< once its opaque meshes are drawn
+    std::size_t sortedDrawn = 0;      ///< how many of its sorted renderers have been drawn
 };
 
 /// What the meshes of one draw call have in common.
@@ -189,6 +191,8 @@ void BeginPass(CameraPass& pass) {
 
 void FinishOpaque(CameraPass& pass) {
     stage.view = pass.view;
+    stage.pass = &pass;
+    stage.sortedDrawn = 0;
     // Small things first, so that the floors and walls behind them are not shaded in vain.
     std::vector<const std::pair<const Look, Batch>*> order;
     for (const auto& entry : gathered) order.push_back(&entry);
@@ -213,12 +217,15 @@ const CameraHook finishOpaque{CameraStage::AfterOpaque, FinishOpaque};
 
 } // namespace
 
-void DrawMesh(const MeshRenderer& renderer, DrawList& list) {
+namespace {
+
+/// How a mesh renderer is drawn in this view, or nothing when it has no mesh.
+std::optional<std::pair<Look, MeshInstance>> Placing(const MeshRenderer& renderer, const DrawView& view) {
     const Mesh* mesh = renderer.Posed();
-    if (!mesh || !list.View().camera) return;
+    if (!mesh) return std::nullopt;
     const Mat4& matrix = renderer.object->WorldMatrix();
     const Bounds bounds = mesh->LocalBounds().Transformed(matrix);
-    const float pixel = list.View().PixelSizeAt(glm::clamp(list.View().position, bounds.Min(), bounds.Max()));
+    const float pixel = view.PixelSizeAt(glm::clamp(view.position, bounds.Min(), bounds.Max()));
     const float astray = pixel * (DrawsInSoftware() ? kPixelsAstrayInSoftware : kPixelsAstray);
     const Look look{.material = renderer.material.get(),
                     .properties = renderer.properties.Empty() ? nullptr : &renderer.properties,
@@ -226,14 +233,53 @@ void DrawMesh(const MeshRenderer& renderer, DrawList& list) {
                     .shadowed = stage.shadows && renderer.receiveShadows,
                     .mirrored = glm::determinant(glm::mat3(matrix)) < 0,
                     .mesh = &LevelOfDetail(*mesh, matrix, astray)};
-    const MeshInstance instance(matrix, renderer.Tint());
+    return std::pair(look, MeshInstance(matrix, renderer.Tint()));
+}
+
+/// Adds to `instances` the sorted meshes right after `renderer` that look the same, up to the filter's edge: drawn in
+/// one call they blend in the same order. Returns false when `renderer` was drawn with one before it.
+bool GatherAlike(const MeshRenderer& renderer, const DrawView& view, const Look& look,
+                 std::vector<MeshInstance>& instances) {
+    if (!stage.pass || stage.pass->view.camera != view.camera || renderer.masking != Masking::None) return true;
+    const std::vector<Renderer*>& sorted = stage.pass->sorted;
+    const auto found = std::find(sorted.begin() + static_cast<std::ptrdiff_t>(stage.sortedDrawn), sorted.end(),
+                                 static_cast<const Renderer*>(&renderer));
+    if (found == sorted.end()) {
+        return std::find(sorted.begin(), sorted.end(), static_cast<const Renderer*>(&renderer)) - sorted.begin() >=
+               static_cast<std::ptrdiff_t>(stage.sortedDrawn);
+    }
+    const std::size_t first = static_cast<std::size_t>(found - sorted.begin());
+    const std::size_t end = first < stage.pass->backdrops ? stage.pass->backdrops : sorted.size();
+    std::size_t next = first + 1;
+    for (; next < end; ++next) {
+        const auto* other = dynamic_cast<const MeshRenderer*>(sorted[next]);
+        if (!other || other->masking != Masking::None || other->Pass() == DrawPass::Opaque) break;
+        const auto placing = Placing(*other, view);
+        if (!placing || placing->first != look) break;
+        instances.push_back(placing->second);
+    }
+    stage.sortedDrawn = next;
+    return true;
+}
+
+} // namespace
+
+void DrawMesh(const MeshRenderer& renderer, DrawList& list) {
+    if (!list.View().camera) return;
+    const auto placing = Placing(renderer, list.View());
+    if (!placing) return;
+    const auto& [look, instance] = *placing;
     if (renderer.Pass() == DrawPass::Opaque) {
         Batch& batch = gathered[look];
-        if (batch.instances.empty()) batch.breadth = Length(bounds.size);
+        if (batch.instances.empty()) {
+            batch.breadth = Length(renderer.Posed()->LocalBounds().Transformed(renderer.object->WorldMatrix()).size);
+        }
         batch.instances.push_back(instance);
     } else {
+        std::vector<MeshInstance> instances{instance};
+        if (!GatherAlike(renderer, list.View(), look, instances)) return;
         list.BeginCustom();
-        DrawBatch(look, {&instance, 1});
+        DrawBatch(look, instances);
     }
 }
 
