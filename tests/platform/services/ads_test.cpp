@@ -114,11 +114,18 @@ TEST_F(ServicesAds, TheDesktopServesOnlyVideosAndConsentGoesWithEachRequest) {
 TEST_F(ServicesAds, TheShippedConfigurationIsValidAndADamagedOneIsHarmless) {
     using Promotion::Configuration;
     EXPECT_EQ(Configuration::GetConfig()->Validate(), "success");
+    const std::string shipped = Settings::GetString("InterstitialZone");
     ExpectError("on Line:2  Col:");
     EXPECT_FALSE(Configuration::LoadFromJson("[\n{]").order);
-    ExpectError("UpdateZoneListByPrefs");
-    Settings::SetString("InterstitialZone", R"([{"When":"SOMETIMES"}])");
-    EXPECT_EQ(Configuration::GetConfig()->Validate(), "Error: zoneList is null");
+    // Damaged stored zones are taken for none: the shipped ones serve and are stored again, with no error.
+    for (const char* damaged : {R"([{"When":"SOMETIMES"}])", "{[garbage", "[]", "null", "2147483647"}) {
+        Settings::SetString("InterstitialZone", damaged);
+        EXPECT_EQ(Configuration::GetConfig()->Validate(), "success") << damaged;
+        EXPECT_EQ(Settings::GetString("InterstitialZone"), shipped) << damaged;
+    }
+    Settings::SetInt("InterstitialZone", 7);
+    EXPECT_EQ(Configuration::GetConfig()->Validate(), "success");
+    EXPECT_EQ(Settings::GetString("InterstitialZone"), shipped);
 }
 
 } // namespace dawdle::test

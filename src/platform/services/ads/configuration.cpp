@@ -64,9 +64,16 @@ void Configuration::UpdateZoneList() {
 void Configuration::UpdateZoneListByPrefs() {
     JsonFault fault;
     const auto zones = RecordFromJson<Zones>(Settings::GetString(kZonesName), fault);
-    if (!zones)
-        return Debugger::LogError("Promotion.UpdateZoneListByPrefs JsonDeserializationException : " + fault.message);
-    if (AssertNotEmpty(*zones)) zoneList = zones;
+    if (zones && !zones->empty()) {
+        zoneList = zones;
+        return;
+    }
+    // Only lists that were read whole are ever stored, so anything else under the key is damaged data rather than
+    // a fault of ours: the shipped zones serve as though none had been stored, and are stored again.
+    Debugger::LogWarning(
+        fmt::format("Promotion.UpdateZoneListByPrefs {}; the shipped zones serve instead",
+                    zones ? "the stored zone list is empty" : "JsonDeserializationException : " + fault.message));
+    UpdateZoneListByResource();
 }
 
 void Configuration::UpdateZoneListByResource() {

@@ -50,7 +50,8 @@ struct Configuration {
     /// Without orders when the text is missing or malformed.
     static Configuration LoadFromJson(const std::optional<std::string>& json);
 
-    /// The resource's zones are copied to the settings store at the first start, and the store wins from then on.
+    /// The resource's zones are copied to the settings store at the first start, and the store wins from then on,
+    /// unless what it holds is damaged: then the resource serves again and is copied again.
     void UpdateZoneList();
     void UpdateZoneListByPrefs();
     void UpdateZoneListByResource();
