@@ -1,8 +1,7 @@
-#include "squid/common/bitmap_font.h"
+#include "engine/render/bitmap_font.h"
 
 #include <pugixml.hpp>
 
-#include "engine/core/log.h"
 #include "engine/core/strings.h"
 
 namespace dawdle {
@@ -59,16 +58,6 @@ std::optional<std::vector<BitmapGlyph>> ParseBitmapGlyphs(std::string_view descr
     }
 }
 
-void CustomFontImportor::OnCreate() {
-    if (!font || !textAsset) return Log::Error("请设置font和textAsset.");
-    auto glyphs = ParseBitmapGlyphs(textAsset->text);
-    if (!glyphs) return Log::Error("The font descriptor {} is faulty", textAsset.Name());
-    font->glyphs = std::move(*glyphs);
-    filled = font.Share();
-    Log::Info("生成成功.");
-}
-
 REGISTER_ASSET(BitmapFont);
-REGISTER_COMPONENT(CustomFontImportor, font, textAsset);
 
 } // namespace dawdle
