@@ -1,5 +1,6 @@
 #include "engine/core/strings.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -79,6 +80,21 @@ std::optional<long long> ParseLong(std::string_view text) {
 std::optional<double> ParseNumber(std::string_view text) {
     const auto number = Parse<double>(text);
     return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+std::u32string DecodeUtf8(std::string_view text, char32_t replacement) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at++]);
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7f >> length);
+        int missing = std::max(0, length - 1);
+        for (; missing > 0 && at < text.size() && (text[at] & 0xc0) == 0x80; --missing) {
+            character = character << 6 | (text[at++] & 0x3f);
+        }
+        characters += missing > 0 || length == 1 || length > 4 ? replacement : character;
+    }
+    return characters;
 }
 
 } // namespace dawdle

@@ -21,5 +21,7 @@ inline bool Contains(std::string_view text, std::string_view piece) {
 std::optional<int> ParseInt(std::string_view text);
 std::optional<long long> ParseLong(std::string_view text);
 std::optional<double> ParseNumber(std::string_view text);
+/// The characters of UTF-8 text. A sequence that is cut short or malformed reads as one `replacement`.
+std::u32string DecodeUtf8(std::string_view text, char32_t replacement = U'\uFFFD');
 
 } // namespace dawdle

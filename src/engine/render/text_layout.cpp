@@ -1,6 +1,8 @@
 #include "engine/render/text_layout.h"
 
-#include <bit>
+#include <algorithm>
+
+#include "engine/core/strings.h"
 
 namespace dawdle {
 namespace {
@@ -11,20 +13,11 @@ constexpr float kBaseline = 0.95f;
 constexpr float kSlack = 0.01f;
 constexpr char32_t kReplacement = U'?';
 
+/// The characters to lay out: tabs become spaces, and other control characters but line breaks are dropped.
 std::u32string Decode(std::string_view utf8) {
-    std::u32string text;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7f >> length);
-        int missing = std::max(0, length - 1);
-        for (; missing > 0 && at < utf8.size() && (utf8[at] & 0xc0) == 0x80; --missing) {
-            character = character << 6 | (utf8[at++] & 0x3f);
-        }
-        if (missing > 0 || length == 1 || length > 4) character = kReplacement;
-        if (character == U'\t') character = U' ';
-        if (character >= U' ' || character == U'\n') text += character;
-    }
+    std::u32string text = DecodeUtf8(utf8, kReplacement);
+    std::ranges::replace(text, U'\t', U' ');
+    std::erase_if(text, [](char32_t character) { return character < U' ' && character != U'\n'; });
     return text;
 }
 

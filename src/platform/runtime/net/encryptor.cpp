@@ -1,7 +1,6 @@
 #include "platform/runtime/net/encryptor.h"
 
-#include <bit>
-
+#include "engine/core/strings.h"
 #include "engine/device/edition.h"
 #include "engine/net/crypto.h"
 #include "platform/runtime/debugger.h"
@@ -14,19 +13,9 @@ const Edition::Keys kEditionKeys{kKeySetting};
 constexpr std::size_t kBlock = Crypto::kAesBlockSize;
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
-bool IsContinuation(char byte) {
-    return (byte & 0xc0) == 0x80;
-}
-
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        const int length = std::countl_one(lead);
-        char32_t code = lead & (0x7f >> length);
-        for (int read = 1; read < length && at < text.size() && IsContinuation(text[at]); ++read) {
-            code = code << 6 | (text[at++] & 0x3f);
-        }
+    for (const char32_t code : DecodeUtf8(text)) {
         if (code <= 0xffff) {
             units += static_cast<char16_t>(code);
         } else {
