@@ -18,8 +18,7 @@
 namespace dawdle {
 
 using namespace Quillora;
-using PopupParts::AnyBoxLeft, PopupParts::BoxReady, PopupParts::EarnedBoxes, PopupParts::OpenedBoxes,
-    PopupParts::ShakeAndHop;
+using PopupParts::AnyBoxLeft, PopupParts::BoxReady, PopupParts::ShakeAndHop;
 
 namespace {
 
@@ -116,11 +115,7 @@ void ClearPopupHandler::OnClickDoubleReward() {
 
 void ClearPopupHandler::OnClickLevelClearBox() {
     if (!isCloseable) return;
-    if (OpenedBoxes() >= EarnedBoxes()) {
-        Scene::ShowPopup("LevelClearBoxPopup");
-        return;
-    }
-    Scene::ShowPopup("RewardPopup", {}, [this](const std::any&) {
+    PopupParts::OpenLevelClearBox([this] {
         SetLevelClearBox();
         ShowCoins();
         isCloseable = true;

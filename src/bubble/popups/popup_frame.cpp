@@ -149,6 +149,14 @@ int PopupParts::NextBoxLevel() {
     return (EarnedBoxes() + 1) * Common::REPEAT_REWARD_LEVEL;
 }
 
+void PopupParts::OpenLevelClearBox(std::function<void()> opened) {
+    if (OpenedBoxes() >= EarnedBoxes()) {
+        Scene::ShowPopup("LevelClearBoxPopup");
+        return;
+    }
+    Scene::ShowPopup("RewardPopup", {}, [opened = std::move(opened)](const std::any&) { opened(); });
+}
+
 Tween PopupParts::ShakeAndHop(Ref<Object> target) {
     constexpr float kBeat = 0.2f;
     constexpr float kTurns[]{5, -5, 5, -5, 0, -5, 0, -5, 0, -5, 0};

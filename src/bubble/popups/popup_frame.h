@@ -73,6 +73,9 @@ bool AnyBoxLeft();
 bool BoxReady();
 /// The count of cleared levels at which the next box is earned.
 int NextBoxLevel();
+/// Opens the reward of a box that is earned and still shut, and runs `opened` once it is taken; with no such box,
+/// the page that says when the next one comes.
+void OpenLevelClearBox(std::function<void()> opened);
 /// Shakes the picture of a box or an icon and makes it hop twice, over and over, until the tween is killed.
 Tween ShakeAndHop(Ref<Object> target);
 

@@ -19,7 +19,7 @@
 
 namespace dawdle {
 
-using PopupParts::BoxReady, PopupParts::EarnedBoxes, PopupParts::OpenedBoxes, PopupParts::ShakeAndHop;
+using PopupParts::BoxReady, PopupParts::ShakeAndHop;
 
 namespace {
 
@@ -209,11 +209,7 @@ void SettingOverlayHandler::OnClickLuckySpin() {
 
 void SettingOverlayHandler::OnClickLevelClearBox() {
     QZSoundHelper::Play("common_button");
-    if (OpenedBoxes() >= EarnedBoxes()) {
-        Scene::ShowPopup("LevelClearBoxPopup");
-        return;
-    }
-    Scene::ShowPopup("RewardPopup", {}, [this](const std::any&) {
+    PopupParts::OpenLevelClearBox([this] {
         SetLevelClearBox();
         SetText();
     });
