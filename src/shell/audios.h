@@ -14,8 +14,8 @@ public:
     Ref<SoundSource> btnAudioSource;
     Asset<SoundClip> paiShouSussClip, paiShouSussClipShort; ///< applause
     Asset<SoundClip> hoNoFailClip;
-    Asset<SoundClip> GameBtnCommonSoundClip_1;
-    Asset<SoundClip> daoJiShiClip; ///< a countdown's tick
+    SoundTakes GameBtnCommonSoundClip_1; ///< in a few takes, one a press
+    Asset<SoundClip> daoJiShiClip;       ///< a countdown's tick
 
     /// The box's player. Where no box has started, as in a test of one game, a bare one.
     static Ref<MyAudios> Instance();
@@ -25,7 +25,7 @@ public:
     void PlayPaiShouSussSound() { PlaySound(paiShouSussClip); }
     void PlayPaiShouSussSoundShort() { PlaySound(paiShouSussClipShort); }
     void PlayOhNoFail() { PlaySound(hoNoFailClip); }
-    void PlayGameBtnCommonSound_1() { PlaySound(GameBtnCommonSoundClip_1); }
+    void PlayGameBtnCommonSound_1() { PlaySound(GameBtnCommonSoundClip_1.Next()); }
     void PlayCommonDaoJiShi(float volume) { PlaySound(daoJiShiClip, false, volume); }
     void PlayBtnSound();
     void PlayGameBtnCommonSound_SquicGame() { PlayBtnSound(); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "shell/singleton.h"
 #include "shell/tool.h"
 
@@ -17,7 +17,7 @@ public:
     Ref<Object> menu;          ///< the shelf
     Ref<Object> homeBtn;       ///< lies over a toy when the shelf is the only menu
     Ref<Object> newUI_OPZIONI; ///< lies over it otherwise: home, "Sound" and "Vibrate"
-    Asset<SoundClip> audio;    ///< the click
+    SoundTakes audio;          ///< the click, in a few takes
     bool vibrazione = false;   ///< the vibration switch, as last read
 
     static Ref<Controller> GetControl();

@@ -93,7 +93,7 @@ TEST(ShellSounds, ThePoolDropsWhatItCannotHoldAndFreesItsSources) {
 }
 
 TEST(ShellSounds, AToyChannelIsCutOffOrWaitedFor) {
-    const Asset<SoundClip> first("common/boing"), second("common/tap");
+    const Asset<SoundClip> first("common/boing"), second("common/tick");
     GestoreSuoni::Instance()->Play(first);
     EXPECT_EQ(GestoreSuoni::Instance()->object->name, "(singleton) GestoreSuoni");
     DestroyNow(GestoreSuoni::Instance()->object);

@@ -66,6 +66,7 @@ const Subject kSubjects[] = {
     {"count", Count},
     {"chinese", ChineseTexts},
     {"playing", [](auto&) { return SoundOutput::PlayingCount(); }},
+    {"sounding", [](auto&) { return SoundOutput::SoundingCount(); }},
     {"vibrations", [](auto&) { return DeviceCalls::Count("vibration"); }},
     {"calls", [](auto& which) { return DeviceCalls::Count(Split(which, ',')[0], Split(which + ",", ',')[1]); }},
     {"scene", [](auto&) { return Scenes::Current(); }},

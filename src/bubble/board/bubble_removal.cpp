@@ -42,15 +42,8 @@ void FadeOut(Ref<Sprite> sprite, float duration) {
     if (sprite->object->ActiveSelf()) Tween::Tint(sprite, kWhite.WithAlpha(0), duration);
 }
 
-/// The takes of a sound that comes many times in a row, in turn, so that a run of them does not drone.
-void PlayInTurn(std::string_view name, int takes) {
-    static std::map<std::string, int, std::less<>> turns;
-    int& turn = turns[std::string(name)];
-    QZSoundHelper::Play(fmt::format("{}{}", name, 1 + turn++ % takes));
-}
-
 void SoundPop(int soundIndex) {
-    if (soundIndex > 0) PlayInTurn("bubble_pop", 4);
+    if (soundIndex > 0) QZSoundHelper::Play("bubble_pop");
 }
 
 Ref<MatchAnimationHandler> TakeFlash(Ref<Object> over) {
@@ -216,7 +209,7 @@ Routine BubbleHandler::CoAnimationDrop(float offsetTime, float animationTime, Ve
     }
     co_await Seconds(animationTime);
 
-    PlayInTurn("bubble_fall", 3);
+    QZSoundHelper::Play("bubble_fall");
     if (self) {
         InitAnimatorObj();
         for (const auto& layer : {sprite, bubbleIn, sprite2}) FadeOut(layer, 0.3f);

@@ -73,6 +73,10 @@ int SoundOutput::PlayingCount() {
     return SoundSource::PlayingCount();
 }
 
-REGISTER_STATICS(SoundOutput, PlayingCount, ForgetPlayed);
+int SoundOutput::SoundingCount() {
+    return SoundSource::SoundingCount();
+}
+
+REGISTER_STATICS(SoundOutput, PlayingCount, SoundingCount, ForgetPlayed);
 
 } // namespace dawdle

@@ -23,6 +23,8 @@ public:
     static void ForgetPlayed();
     /// How many sources are playing now.
     static int PlayingCount();
+    /// How many sounds are under way, where a source may lay several over each other.
+    static int SoundingCount();
 
 private:
     friend class Playback;

@@ -40,6 +40,10 @@ void SoundSource::PlayOnce(const Asset<SoundClip>& sound, float loudness) {
     Enlist();
 }
 
+void SoundSource::PlayOver() {
+    PlayOnce(takes ? takes.Next() : clip);
+}
+
 void SoundSource::Stop() {
     track = nullptr;
     oneShots.clear();
@@ -100,6 +104,14 @@ int SoundSource::PlayingCount() {
         std::ranges::count_if(sounding, [](const auto& source) { return source && source->IsPlaying(); }));
 }
 
+int SoundSource::SoundingCount() {
+    int count = 0;
+    for (const auto& source : sounding) {
+        if (source && !source->paused) count += source->HasTrack() + static_cast<int>(source->oneShots.size());
+    }
+    return count;
+}
+
 std::vector<Census::Going> Census::SoundsStartedIn(int first, int last) {
     std::vector<Going> found;
     for (const auto& source : sounding) {
@@ -133,7 +145,7 @@ void SoundSource::Enlist() {
     if (!std::exchange(listed, true)) sounding.emplace_back(this);
 }
 
-REGISTER_COMPONENT(SoundSource, clip, takes, volume, pitch, loop, mute, autoPlay, Play, PlayClip, Stop, Pause, Resume,
-                   IsPlaying, Position);
+REGISTER_COMPONENT(SoundSource, clip, takes, volume, pitch, loop, mute, autoPlay, Play, PlayClip, PlayOver, Stop, Pause,
+                   Resume, IsPlaying, Position);
 
 } // namespace dawdle

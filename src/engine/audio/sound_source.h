@@ -30,6 +30,9 @@ public:
     void PlayOnce(const Asset<SoundClip>& sound, float loudness = 1);
     /// `PlayOnce` for templates and animation events.
     void PlayClip(const Asset<SoundClip>& sound) { PlayOnce(sound); }
+    /// Lays the next take, or the clip, over whatever is playing, as a second grab of a real thing sounds over the
+    /// first; `Play` would start it over.
+    void PlayOver();
     /// Ends the clip and the one-shots.
     void Stop();
     void Pause();
@@ -49,6 +52,8 @@ public:
     static void StepAll();
     /// How many sources are playing now.
     static int PlayingCount();
+    /// How many sounds are under way: each source's clip and each of its one-shots.
+    static int SoundingCount();
 
 private:
     bool CanPlay() const;

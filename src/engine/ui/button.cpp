@@ -72,9 +72,9 @@ void UiControl::ShowDepth() {
     if (const Ref<UiRect> rect = object->Get<UiRect>()) rect->pressScale = scale;
 }
 
-void UiControl::PlaySound() const {
+void UiControl::PlaySound() {
     // Not on the control itself, which the click may well destroy.
-    if (sound) AppHost().object->GetOrAdd<SoundSource>()->PlayOnce(sound);
+    if (sound) AppHost().object->GetOrAdd<SoundSource>()->PlayOnce(sound.Next());
 }
 
 void Button::Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/content/asset.h"
 #include "engine/core/event.h"
 #include "engine/ui/pointer.h"
@@ -14,7 +14,7 @@ public:
     float pressedScale = 0.94f;  ///< 1 for no movement
     float pressedShade = 0.92f;  ///< brightness of its first Image under a finger
     float disabledAlpha = 0.45f; ///< of the whole branch, while `interactable` is off
-    Asset<SoundClip> sound;      ///< of a tap on a button or toggle; optional
+    SoundTakes sound;            ///< of a tap on a button or toggle, one take a tap; optional
 
     /// Enabled, interactable, and in no group that is switched off.
     bool Usable() const;
@@ -28,7 +28,7 @@ public:
     void OnDisable() override;
 
 protected:
-    void PlaySound() const;
+    void PlaySound();
 
 private:
     void ShowDepth();

@@ -135,7 +135,7 @@ void BHManController::onClickScreenCB(Vec2 t_vec) {
     OnChangePower(_ClickPower, true);
     CommonZR::onPlayIphoneShakeByTime(kTapShake);
     if (tapSounds) MyAudios::Instance()->PlaySound(tapSounds.Next(), false, kTapVolume);
-    onPlayAudio("rope_tap1");
+    onCreateAudioRes(ropeSounds.Next());
 }
 
 void BHManController::onCreateClickItem(Vec2 position) {
@@ -294,9 +294,10 @@ void BHManController::onPlayGameLoseAnimation(Action t_tweencallback, bool ishav
         .OnComplete(this, std::move(t_tweencallback));
 }
 
-REGISTER_DERIVED(BHManController, ZR::BaseBeHaviour, _AllPlayers, tapSounds, _CurPower, _MaxPower, _ClickPower,
-                 _CurrentDifficultyIndex, _FontStartGameId, _TotalTime, _SmallTotalTime, _SafeAreaUpdateCount,
-                 _SafeAreaPower, m_CurrentRopeMoveSpeed, IsStartGame, RopeOffset, CheckIsInSafeArea, Btn_StartGame,
-                 OnClickAddPower, onSetProgressbar, UpdateProgressbar, OnSetGameResult);
+REGISTER_DERIVED(BHManController, ZR::BaseBeHaviour, _AllPlayers, tapSounds, ropeSounds, _CurPower, _MaxPower,
+                 _ClickPower, _CurrentDifficultyIndex, _FontStartGameId, _TotalTime, _SmallTotalTime,
+                 _SafeAreaUpdateCount, _SafeAreaPower, m_CurrentRopeMoveSpeed, IsStartGame, RopeOffset,
+                 CheckIsInSafeArea, Btn_StartGame, OnClickAddPower, onSetProgressbar, UpdateProgressbar,
+                 OnSetGameResult);
 
 } // namespace dawdle

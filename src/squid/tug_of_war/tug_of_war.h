@@ -19,7 +19,8 @@ public:
     using Action = std::function<void()>;
 
     std::vector<Ref<BHPlayeController>> _AllPlayers;
-    SoundTakes tapSounds; ///< one answers each tap at once; the rope's creak comes later
+    SoundTakes tapSounds;  ///< one answers each tap at once
+    SoundTakes ropeSounds; ///< the rope's creak, which comes a little later
     float _CurPower = 0;
     float _MaxPower = 100;
     float _ClickPower = 10;

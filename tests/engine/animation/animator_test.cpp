@@ -27,7 +27,7 @@ namespace {
 constexpr float kClose = 1e-3f;
 
 Ref<Animator> Animated(const std::string& animator) {
-    return Spawn("AnimationProbe: {sound: tap}\nAnimator: " + animator + R"(
+    return Spawn("AnimationProbe: {sound: tick}\nAnimator: " + animator + R"(
 children:
   - {name: left, position: [-1, 2, 0], scale: 2, rotation: 10, children: [{name: foot}]}
   - {name: right, position: [1, 2, 0]})")
@@ -102,7 +102,7 @@ TEST(Animator, FieldsBlendOrHoldAndGoBackToRest) {
     Step();
     EXPECT_EQ(probe->level, 7);
     EXPECT_EQ(probe->color, kWhite);
-    EXPECT_EQ(probe->sound.Name(), "tap");
+    EXPECT_EQ(probe->sound.Name(), "tick");
     EXPECT_TRUE(Joint(animator, "right")->ActiveSelf());
 
     animator->PlayFrom("a", 1);

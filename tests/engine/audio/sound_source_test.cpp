@@ -128,6 +128,24 @@ TEST(SoundSource, OneShotsLieOverALoopAndVoicesAreReused) {
     EXPECT_NEAR(LevelAt(both, kLow) / LevelAt(both, kHigh), 0.5, 0.05);
 }
 
+TEST(SoundSource, PlayStartsTheTakesOverAndPlayOverLaysThemOnTop) {
+    const auto source = Spawn("SoundSource: {takes: [pop1, pop2, pop3]}")->Get<SoundSource>();
+    source->Play();
+    Step();
+    source->Play();
+    EXPECT_EQ(SoundOutput::SoundingCount(), 1) << "one grab cuts the other off";
+    source->PlayOver();
+    Step();
+    source->PlayOver();
+    EXPECT_EQ(SoundOutput::SoundingCount(), 3);
+    EXPECT_EQ(SoundOutput::PlayingCount(), 1);
+    int takes = 0;
+    for (const char* take : {"pop1", "pop2", "pop3"}) takes += SoundOutput::Played().contains(take);
+    EXPECT_GE(takes, 2) << "never the same take twice in a row";
+    source->Pause();
+    EXPECT_EQ(SoundOutput::SoundingCount(), 0);
+}
+
 TEST(SoundSource, WithoutADeviceItPlaysForTheClipsLengthInRealTime) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     SoundOutput::OpenDevice();
@@ -158,10 +176,10 @@ TEST(SoundSource, ADeviceThatOpensLateTakesUpWhatIsPlaying) {
 }
 
 TEST(SoundSource, PlaysOnEachActivationAndSkipsAMissingClip) {
-    const auto object = Spawn("SoundSource: {clip: tap, autoPlay: true}");
+    const auto object = Spawn("SoundSource: {clip: tick, autoPlay: true}");
     object->SetActive(false);
     object->SetActive(true);
-    EXPECT_EQ(SoundOutput::Played().at("tap"), 2);
+    EXPECT_EQ(SoundOutput::Played().at("tick"), 2);
 
     ExpectError("no_such_sound");
     const auto source = object->Get<SoundSource>();

@@ -56,9 +56,9 @@ TEST(SoundTakes, TheSameSeedGivesTheSameTakesAndOneTakeDrawsNothing) {
 }
 
 TEST(SoundTakes, ATemplateNamesOneClipOrAList) {
-    const auto one = ValueAs<SoundTakes>(Value("tap"));
+    const auto one = ValueAs<SoundTakes>(Value("tick"));
     ASSERT_EQ(one.All().size(), 1);
-    EXPECT_EQ(WriteValue(one).AsText(), "tap");
+    EXPECT_EQ(WriteValue(one).AsText(), "tick");
     const auto three = ValueAs<SoundTakes>(Value::List({"pop1", "pop2", "pop3"}));
     ASSERT_EQ(three.All().size(), 3);
     EXPECT_EQ(three.All()[2].Name(), "pop3");

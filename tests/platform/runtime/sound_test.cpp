@@ -1,4 +1,5 @@
 #include "engine/audio/listener.h"
+#include "engine/audio/sound_output.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/sound/audio_observer.h"
 #include "platform/runtime/sound/qz_sound.h"
@@ -12,7 +13,7 @@ namespace {
 
 class SoundChannels : public testing::Test {
 protected:
-    void SetUp() override { test::ProvideDocument("QZSoundSettings", "soundset", "audioClips: [tap, win, fail]"); }
+    void SetUp() override { test::ProvideDocument("QZSoundSettings", "soundset", "audioClips: [tick, win, fail]"); }
     static auto& SourcesOf(const char* clip) { return QZSound::Instance().FindClipInfoByName(clip)->sources; }
     static SoundSource& Lead(const char* clip) { return *SourcesOf(clip).at(0); }
 };
@@ -21,18 +22,18 @@ TEST_F(SoundChannels, EffectsShareSourcesUpToTheirCap) {
     const test::LogLines log;
     QZSoundHelper::SetMaxChannelForClip("win", 2);
     for (int copy = 0; copy < 3; ++copy) {
-        QZSoundHelper::Play("tap");
+        QZSoundHelper::Play("tick");
         QZSoundHelper::Play("win");
     }
     EXPECT_EQ(SourcesOf("win").size(), 2u);
     EXPECT_EQ(log.Holding("ChannelCount(2) for clip[win] exceeded"), 1);
-    EXPECT_EQ(SourcesOf("tap").back()->object->Path(), "+QZSound/tap_2");
+    EXPECT_EQ(SourcesOf("tick").back()->object->Path(), "+QZSound/tick_2");
 
     test::StepSeconds(3);
-    EXPECT_TRUE(QZSoundHelper::IsPlaying("tap")) << "a clip that ran out still has its volume up";
-    QZSoundHelper::Play("tap");
-    EXPECT_TRUE(Lead("tap").IsPlaying());
-    EXPECT_EQ(SourcesOf("tap").size(), 3u);
+    EXPECT_TRUE(QZSoundHelper::IsPlaying("tick")) << "a clip that ran out still has its volume up";
+    QZSoundHelper::Play("tick");
+    EXPECT_TRUE(Lead("tick").IsPlaying());
+    EXPECT_EQ(SourcesOf("tick").size(), 3u);
 
     QZSoundHelper::SetEnableSFX(false);
     QZSoundHelper::Play("fail");
@@ -68,6 +69,37 @@ TEST_F(SoundChannels, MusicFadesOutRestsAndFadesIn) {
     EXPECT_FALSE(QZSoundHelper::IsPlaying("fail") || Lead("fail").IsPlaying());
 }
 
+TEST(SoundTakesByName, TheBareNamePlaysOneTakeAndCoversThemAll) {
+    test::ProvideDocument("QZSoundSettings", "soundset",
+                          "audioClips: [pop1, pop2, pop3, bubble/sounds/clear_star, bubble/sounds/clear_star1]");
+    const auto taken = [] {
+        int count = 0;
+        for (const char* take : {"pop1", "pop2", "pop3"}) count += SoundOutput::Played().contains(take);
+        return count;
+    };
+    QZSoundHelper::Play("pop");
+    QZSoundHelper::Play("pop");
+    EXPECT_EQ(taken(), 2) << "never the same take twice in a row";
+    QZSoundHelper::Stop("pop");
+    SoundOutput::ForgetPlayed();
+
+    // Capped at one each, the third of three at once finds the one take left free.
+    QZSoundHelper::SetMaxChannelForClip("pop", 1);
+    for (int shot = 0; shot < 3; ++shot) QZSoundHelper::Play("pop");
+    EXPECT_EQ(taken(), 3);
+    for (const char* take : {"pop1", "pop2", "pop3"}) {
+        const auto& sources = QZSound::Instance().FindClipInfoByName(take)->sources;
+        ASSERT_EQ(sources.size(), 1u) << take;
+        EXPECT_TRUE(sources[0]->IsPlaying()) << take;
+    }
+    QZSoundHelper::Stop("pop");
+    EXPECT_FALSE(QZSound::Instance().FindClipInfoByName("pop3")->sources[0]->IsPlaying());
+
+    // A clip of the bare name is itself, and its numbered neighbours are other sounds.
+    QZSoundHelper::Play("clear_star");
+    EXPECT_TRUE(QZSoundHelper::IsPlaying("clear_star") && !QZSoundHelper::IsPlaying("clear_star1"));
+}
+
 TEST_F(SoundChannels, MusicStoppedBeforeItBeganStaysStopped) {
     QZSoundHelper::PlayBGM("win");
     QZSoundHelper::StopBGM();
@@ -78,19 +110,19 @@ TEST_F(SoundChannels, MusicStoppedBeforeItBeganStaysStopped) {
 TEST_F(SoundChannels, SettingUpKeepsTheBoxMuted) {
     Settings::SetFloat("Sound.volumeMaster", 0.5f);
     Listener::SetVolume(0);
-    QZSoundHelper::Play("tap");
+    QZSoundHelper::Play("tick");
     EXPECT_EQ(Listener::Volume(), 0);
     EXPECT_EQ(Listener::GameVolume(), 0.5f);
 }
 
 TEST(OlderSound, PlaysThroughTheScenesManager) {
     test::ExpectError("Play_-_SoundManager_Instance_is_null");
-    Sound::Play("tap");
-    test::Spawn("SoundManager: {clips: [tap, win, fail]}");
+    Sound::Play("tick");
+    test::Spawn("SoundManager: {clips: [tick, win, fail]}");
     for (int turn = 0; turn < 4; ++turn) {
-        Sound::Play("tap");
-        EXPECT_TRUE(Sound::IsPlaySound("tap"));
-        Sound::Stop("tap");
+        Sound::Play("tick");
+        EXPECT_TRUE(Sound::IsPlaySound("tick"));
+        Sound::Stop("tick");
     }
     EXPECT_EQ(FindObject("+SoundManager")->ChildCount(), 3);
 

@@ -62,6 +62,10 @@ Ref<SoundSource> QZSound::ClipInfo::GetPlayer(int idx) {
     return sources[idx];
 }
 
+bool QZSound::ClipInfo::Full() const {
+    return maxCnt > 0 && std::ranges::all_of(sources, IsBusy);
+}
+
 bool QZSound::ClipInfo::Play(float volume, bool loop, float pitch) {
     const auto free = std::ranges::find_if_not(sources, IsBusy);
     if (free == sources.end() && maxCnt > 0) {
@@ -115,6 +119,24 @@ void QZSound::Initialize() {
     for (const auto& clip : audioClips) {
         if (clip) clipDic.try_emplace(clip.Name(), clip, 0);
     }
+    // `pop1`, `pop2`... are the takes of `pop`, where no clip is called that.
+    std::map<std::string, std::vector<Asset<SoundClip>>, std::less<>> found;
+    for (const auto& [name, info] : clipDic) {
+        const std::string bare = name.substr(0, name.find_last_not_of("0123456789") + 1);
+        if (bare.size() < name.size() && !clipDic.contains(bare)) found[bare].push_back(info.clip);
+    }
+    for (auto& [bare, clips] : found) takes.try_emplace(bare, std::move(clips));
+}
+
+std::vector<QZSound::ClipInfo*> QZSound::InfosOf(std::string_view name) {
+    const auto taken = takes.find(name);
+    if (taken == takes.end()) {
+        ClipInfo* info = FindClipInfoByName(name);
+        return info ? std::vector{info} : std::vector<ClipInfo*>{};
+    }
+    std::vector<ClipInfo*> infos;
+    for (const auto& clip : taken->second.All()) infos.push_back(&clipDic.find(clip.Name())->second);
+    return infos;
 }
 
 QZSound::ClipInfo* QZSound::FindClipInfoByName(std::string_view clipName) {
@@ -124,11 +146,21 @@ QZSound::ClipInfo* QZSound::FindClipInfoByName(std::string_view clipName) {
 }
 
 void QZSound::Play(std::string_view clipName, float volume, bool loop, float pitch) {
+    if (const auto taken = takes.find(clipName); taken != takes.end()) {
+        const auto infoOf = [this](const Asset<SoundClip>& clip) { return &clipDic.find(clip.Name())->second; };
+        ClipInfo* info = infoOf(taken->second.Next());
+        // A take that has all the copies it may have gives way to one that is free.
+        for (const auto& clip : taken->second.All()) {
+            if (info->Full()) info = infoOf(clip);
+        }
+        info->Play(volume, loop, pitch);
+        return;
+    }
     if (ClipInfo* info = FindClipInfoByName(clipName)) info->Play(volume, loop, pitch);
 }
 
 void QZSound::Stop(std::string_view clipName) {
-    if (ClipInfo* info = FindClipInfoByName(clipName)) info->Stop();
+    for (ClipInfo* info : InfosOf(clipName)) info->Stop();
 }
 
 void QZSound::StopAll() {
@@ -136,12 +168,11 @@ void QZSound::StopAll() {
 }
 
 bool QZSound::IsPlaying(std::string_view clipName) {
-    const ClipInfo* info = FindClipInfoByName(clipName);
-    return info && info->IsPlaying();
+    return std::ranges::any_of(InfosOf(clipName), &ClipInfo::IsPlaying);
 }
 
 void QZSound::SetMaxChannelForClip(std::string_view clipName, int maxChn) {
-    if (ClipInfo* info = FindClipInfoByName(clipName)) info->SetMaxChannel(maxChn);
+    for (ClipInfo* info : InfosOf(clipName)) info->SetMaxChannel(maxChn);
 }
 
 void QZSound::ReleaseSources() {

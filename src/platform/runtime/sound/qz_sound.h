@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "engine/audio/sound_source.h"
+#include "engine/audio/sound_takes.h"
 #include "engine/core/fields.h"
 
 namespace dawdle {
 
 /// The bubble shooter's clips, their sources and the music channels; game code plays them through QZSoundHelper.
 /// The resource is `QZSoundSettings: {audioClips: [pop, drop]}` in a resources/soundsets.yaml.
+///
+/// A sound that comes again and again is baked in takes, `shot1`, `shot2`... and asked for by its bare name, `shot`:
+/// each play draws one of them (never the last), and a stop, a cap or a question about it covers them all.
 class QZSound {
 public:
     static constexpr std::string_view kExtension = "soundset";
@@ -26,6 +30,8 @@ public:
         Ref<SoundSource> GetPlayer(int idx);
         /// False when the clip is capped and all its sources are busy.
         bool Play(float volume, bool loop, float pitch);
+        /// Capped, and all its sources busy.
+        bool Full() const;
         void Stop();
         void SetVolume(float vol);
         void SetPitch(float amount);
@@ -71,9 +77,12 @@ public:
 
 private:
     ClipInfo* ClipOn(int channel) const;
+    /// The clip of that name, or all its takes; none, after a failed assertion, for an unknown name.
+    std::vector<ClipInfo*> InfosOf(std::string_view name);
 
     std::map<std::string, ClipInfo, std::less<>> clipDic; ///< never loses an entry, so pointers into it hold
     std::vector<ClipInfo*> clipsForBGM;                   ///< by channel; null for an unused one
+    std::map<std::string, SoundTakes, std::less<>> takes; ///< by the bare name of a sound that has no clip of it
 };
 
 } // namespace dawdle
