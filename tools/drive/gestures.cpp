@@ -20,7 +20,9 @@ int ReadFinger(Player& player, Words& words) {
 }
 
 void Down(Player& player, int finger, Vec2 point) {
-    if (!Rect{0, 0, Screen::Size().x + 1, Screen::Size().y + 1}.Contains(point)) {
+    // The room kept under the screen for a banner can be touched too.
+    const auto room = static_cast<float>(Screen::RoomBelow());
+    if (!Rect{0, -room, Screen::Size().x + 1, Screen::Size().y + room + 1}.Contains(point)) {
         throw std::runtime_error(fmt::format("{:.0f},{:.0f} is off the screen", point.x, point.y));
     }
     if (!player.fingers.emplace(finger, point).second) throw std::runtime_error("that finger is down already");

@@ -4,6 +4,7 @@ namespace dawdle::Screen {
 namespace {
 
 int screenHeight = kMinHeight;
+int roomBelow = 0;
 
 } // namespace
 
@@ -21,6 +22,14 @@ float Aspect() {
 
 void SetHeight(int height) {
     screenHeight = std::clamp(height, kMinHeight, kMaxHeight);
+}
+
+int RoomBelow() {
+    return roomBelow;
+}
+
+void SetRoomBelow(int pixels) {
+    roomBelow = std::max(pixels, 0);
 }
 
 } // namespace dawdle::Screen

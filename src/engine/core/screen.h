@@ -17,5 +17,9 @@ Vec2 Size();
 /// Width over height.
 float Aspect();
 void SetHeight(int height);
+/// Logical pixels kept free under the screen, for a banner that must not cover it: the screen is then drawn smaller,
+/// above them, and what stands there has negative y. 0 when nothing asks for room.
+int RoomBelow();
+void SetRoomBelow(int pixels);
 
 } // namespace dawdle::Screen

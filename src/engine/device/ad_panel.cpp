@@ -4,10 +4,12 @@
 
 #include "engine/content/resources.h"
 #include "engine/core/registry.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 
 namespace dawdle {
 
@@ -53,6 +55,20 @@ void AdPanel::End(AdEnding ending) {
     ended(ending);
 }
 
+void BannerRoom::Keep() {
+    const Ref<UiRect> rect = object->Get<UiRect>();
+    if (!rect) return;
+    const int room = BannerSpace::Any() ? 0 : RoundToInt(rect->Size().y);
+    Screen::SetRoomBelow(room);
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, static_cast<float>(-room)});
+}
+
+void BannerRoom::OnDisable() {
+    Screen::SetRoomBelow(0);
+}
+
+REGISTER_COMPONENT(BannerRoom);
+REGISTER_COMPONENT(BannerSpace);
 REGISTER_COMPONENT(AdPanel, seconds, fullScreen, progress, breathing, testButtons, Click, Skip, Finish, Fail);
 
 } // namespace dawdle

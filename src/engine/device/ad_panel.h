@@ -41,4 +41,28 @@ private:
     float played = 0;
 };
 
+/// Keeps a banner off the screen: while its rectangle shows, the screen is drawn smaller, above the banner's height,
+/// and the banner stands in the room under it, so that it covers nothing of a game. Where a screen leaves room in its
+/// own layout (a `BannerSpace` shows), the banner stands on the screen's bottom edge instead.
+class BannerRoom : public Component {
+public:
+    void OnEnable() override { Keep(); }
+    void OnLateFrame() override { Keep(); }
+    void OnDisable() override;
+
+private:
+    void Keep();
+};
+
+/// Marks the strip at the bottom of a screen that its layout leaves free for a banner.
+class BannerSpace : public Component {
+public:
+    void OnEnable() override { ++showing; }
+    void OnDisable() override { --showing; }
+    static bool Any() { return showing > 0; }
+
+private:
+    static inline int showing = 0;
+};
+
 } // namespace dawdle

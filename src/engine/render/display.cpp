@@ -71,6 +71,13 @@ PixelRect Letterbox(glm::ivec2 window) {
     return {(window.x - size.x) / 2, (window.y - size.y) / 2, size.x, size.y};
 }
 
+/// The logical screen itself, without the room that may be kept under it.
+PixelRect ScreenInWindow(glm::ivec2 window) {
+    const PixelRect box = Letterbox(window);
+    const PixelRect area = ScreenArea({box.width, box.height});
+    return {box.x + area.x, box.y + area.y, area.width, area.height};
+}
+
 } // namespace
 
 struct Display::State {
@@ -222,12 +229,12 @@ Vec2 Display::WindowSize() const {
 }
 
 Vec2 Display::WindowToLogical(Vec2 point) const {
-    const PixelRect box = Letterbox(WindowSize());
+    const PixelRect box = ScreenInWindow(WindowSize());
     return Vec2(point.x - box.x, WindowSize().y - point.y - box.y) / Vec2(box.width, box.height) * Screen::Size();
 }
 
 Vec2 Display::LogicalToWindow(Vec2 point) const {
-    const PixelRect box = Letterbox(WindowSize());
+    const PixelRect box = ScreenInWindow(WindowSize());
     const Vec2 inside = point / Screen::Size() * Vec2(box.width, box.height);
     return {box.x + inside.x, WindowSize().y - box.y - inside.y};
 }

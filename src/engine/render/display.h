@@ -66,7 +66,7 @@ public:
     void Present();
     /// Waits until the drawing is really done, for timing.
     void Finish();
-    /// The logical screen as last drawn, without the bars.
+    /// The logical screen as last drawn, with the room kept under it if any, and without the window's bars.
     Snapshot Capture();
     /// Draws one camera now, enabled or not, into the pixels of a texture.
     void Photograph(Camera& camera, Texture& into);

@@ -44,7 +44,7 @@ PixelRect Whole(const gpu::Target& target) {
     return {0, 0, target.width, target.height};
 }
 
-DrawView ViewOf(const Camera& camera, const gpu::Target& target) {
+DrawView ViewOf(const Camera& camera, const PixelRect& area) {
     const Object& object = *camera.object;
     DrawView view{&camera, camera.ViewMatrix(), camera.ProjectionMatrix()};
     view.viewProjection = view.projection * view.view;
@@ -52,8 +52,9 @@ DrawView ViewOf(const Camera& camera, const gpu::Target& target) {
     view.right = object.Right();
     view.up = object.Up();
     view.forward = object.Forward();
-    const Vec2 size(target.width, target.height);
-    const glm::ivec2 low = glm::round(camera.viewport.Min() * size), high = glm::round(camera.viewport.Max() * size);
+    const Vec2 corner(area.x, area.y), size(area.width, area.height);
+    const glm::ivec2 low = glm::round(corner + camera.viewport.Min() * size);
+    const glm::ivec2 high = glm::round(corner + camera.viewport.Max() * size);
     view.viewport = {low.x, low.y, high.x - low.x, high.y - low.y};
     return view;
 }
@@ -114,6 +115,14 @@ void Blit(gpu::Target& from, const PixelRect& part, gpu::Target& to, glm::ivec2 
 
 } // namespace
 
+PixelRect ScreenArea(glm::ivec2 frame) {
+    const int room = Screen::RoomBelow();
+    if (room <= 0) return {0, 0, frame.x, frame.y};
+    const float scale = std::min(frame.x / Screen::Size().x, frame.y / (Screen::Size().y + room));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Screen::Size() * scale)), 1);
+    return {(frame.x - size.x) / 2, frame.y - size.y, size.x, size.y};
+}
+
 CameraHook::CameraHook(CameraStage stage, std::function<void(CameraPass&)> run) {
     Hooks().emplace_back(stage, std::move(run));
 }
@@ -122,6 +131,8 @@ void FramePainter::Draw(gpu::Target& screen) {
     Atlas::Get().StartFrame();
     blankScreen = &screen;
     holdsDepth = nullptr;
+    screenTarget = &screen;
+    screenArea = ScreenArea({screen.width, screen.height});
     bool overlaysDrawn = false;
     for (Camera* camera : Camera::All()) {
         const auto& texture = camera->Target();
@@ -142,7 +153,7 @@ void FramePainter::StartScreen(gpu::Target& target, bool willBeFilled) {
 }
 
 void FramePainter::DrawCamera(Camera& camera, gpu::Target& target) {
-    CameraPass pass{ViewOf(camera, target)};
+    CameraPass pass{ViewOf(camera, &target == screenTarget ? screenArea : Whole(target))};
     const PixelRect viewport = pass.view.viewport;
     if (viewport.Empty()) return;
     Gather(pass);
@@ -202,8 +213,11 @@ void FramePainter::DrawOverlays(gpu::Target& screen) {
     }
     if (placed.empty()) return;
     constexpr float kDepthRange = 1e4f;
-    DrawView view{.viewport = Whole(screen)};
-    view.projection = glm::orthoLH_NO(0.f, Screen::Size().x, 0.f, Screen::Size().y, -kDepthRange, kDepthRange);
+    // Down to the frame's bottom edge, so that what stands in the room under the screen is drawn there.
+    const PixelRect& area = screenArea;
+    DrawView view{.viewport = {area.x, 0, area.width, area.y + area.height}};
+    const auto room = static_cast<float>(Screen::RoomBelow());
+    view.projection = glm::orthoLH_NO(0.f, Screen::Size().x, -room, Screen::Size().y, -kDepthRange, kDepthRange);
     view.viewProjection = view.projection;
     holdsDepth = nullptr;
     screen.AttachDepth(false);

@@ -8,6 +8,10 @@
 
 namespace dawdle {
 
+/// Where the logical screen lies in a frame of that many pixels: all of it, or, while room is kept below the screen,
+/// a smaller box at the top centre with the room's strip under it.
+PixelRect ScreenArea(glm::ivec2 frame);
+
 /// Draws one frame: the cameras in order, the overlays, then the cameras that stand over those.
 class FramePainter {
 public:
@@ -32,8 +36,10 @@ private:
 
     Batcher batcher;
     std::map<std::array<int, 4>, Spare> spares;
-    const gpu::Target* blankScreen = nullptr; ///< the screen, until something is drawn on it
-    const gpu::Target* holdsDepth = nullptr;  ///< the target whose depth the last camera left in use
+    const gpu::Target* blankScreen = nullptr;  ///< the screen, until something is drawn on it
+    const gpu::Target* holdsDepth = nullptr;   ///< the target whose depth the last camera left in use
+    const gpu::Target* screenTarget = nullptr; ///< the frame being drawn, whose cameras keep to `screenArea`
+    PixelRect screenArea;
 };
 
 } // namespace dawdle

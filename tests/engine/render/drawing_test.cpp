@@ -1,4 +1,5 @@
 #include "engine/core/language.h"
+#include "engine/core/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_pass.h"
@@ -135,6 +136,25 @@ TEST_F(Drawing, IsSharpAtAnySizeAndLetterboxed) {
     EXPECT_TRUE(Looks(shot.At(541, 960), kBlack));
     EXPECT_EQ(display.WindowToLogical({960, 0}), Vec2(0, 1920));
     EXPECT_EQ(display.LogicalToWindow({1080, 0}), Vec2(2040, 1920));
+}
+
+TEST_F(Drawing, RoomKeptBelowTheScreenHoldsWhatStandsThereWithTheScreenSmallerAbove) {
+    AddScribble(DrawPass::Overlay,
+                [](DrawList& list) { list.Rectangle(Mat4(1), {0, -120, 1080, 120}, {.color = kGreen}); });
+    Screen::SetRoomBelow(120);
+    Redraw();
+    // 1920 + 120 logical rows in 960: the screen is 904 rows high and 508 wide, with 56 rows of room under it.
+    const Color paper = Color::Hex(0xFBF4E9);
+    EXPECT_TRUE(Looks(shot.At(270, 500), kBlack));
+    EXPECT_TRUE(Looks(shot.At(270, 930), kGreen));
+    EXPECT_TRUE(Looks(shot.At(8, 500), paper));
+    EXPECT_TRUE(Looks(shot.At(8, 930), paper));
+    EXPECT_EQ(display.WindowToLogical({270, 904}), Vec2(540, 0));
+    EXPECT_EQ(display.LogicalToWindow({0, 1920}), Vec2(16, 0));
+    Screen::SetRoomBelow(0);
+    Redraw();
+    EXPECT_TRUE(Looks(shot.At(270, 930), kBlack));
+    EXPECT_TRUE(Looks(shot.At(8, 500), kBlack));
 }
 
 TEST_F(Drawing, TexturesShowWhatWasWritten) {
