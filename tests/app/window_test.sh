@@ -100,6 +100,24 @@ echo "closed by the window manager, the program ended after $((($(date +%s%N) - 
 wait $game
 drive 'expect stored(paoMo_curPaint) == 2'
 
+# A player who accepts the bubble shooter's terms sees nothing on the terminal: the platform library's own warnings
+# go to the log alone.
+options=(--data "$work/shooter")
+mapfile -t accept < <(drive 'open enterGame_dorIriZidu' 'wait until @TOSWorld/accept' 'print @TOSWorld/accept.screen' |
+    grep -o '\[.*\]' | tr -d '[],')
+rm -rf "$work/shooter"
+ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/shooter" --size 540x960 --open enterGame_dorIriZidu 2>"$work/log" &
+game=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --pid $game | head -1)
+sleep 5
+read -r x y <<<"${accept[0]}"
+xdotool mousemove --window "$window" $((${x%.*} / 2)) $((960 - ${y%.*} / 2)) sleep 0.3 click 1
+sleep 5
+kill -TERM $game
+wait $game
+drive 'expect stored(GDPR_Agreed) == 1'
+if grep . "$work/log"; then exit 1; fi
+
 # A window taller than the desktop (this one is 1024 pixels high) shrinks to fit and keeps its shape.
 ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x1200 2>"$work/log" &
 game=$!

@@ -38,12 +38,8 @@ bool ToTerminal(LogKind kind, std::string_view text) {
     return shown.emplace(text).second;
 }
 
-} // namespace
-
-void Log::Write(LogKind kind, std::string_view text) {
-    if (ToTerminal(kind, text)) {
-        std::fputs(fmt::format("{}: {}\n", kKindNames[static_cast<int>(kind)], text).c_str(), stderr);
-    }
+void WriteLine(LogKind kind, std::string_view text, bool toTerminal) {
+    if (toTerminal) std::fputs(fmt::format("{}: {}\n", kKindNames[static_cast<int>(kind)], text).c_str(), stderr);
     if (insideHook) return;
     const auto hooks = [] {
         const std::scoped_lock lock(TheHooks().mutex);
@@ -52,6 +48,16 @@ void Log::Write(LogKind kind, std::string_view text) {
     insideHook = true;
     for (const auto& entry : hooks) Guarded(nullptr, [&] { entry.second(kind, text); });
     insideHook = false;
+}
+
+} // namespace
+
+void Log::Write(LogKind kind, std::string_view text) {
+    WriteLine(kind, text, ToTerminal(kind, text));
+}
+
+void Log::WriteDeveloperWarning(std::string_view text) {
+    WriteLine(LogKind::Warning, text, showInfo);
 }
 
 int Log::AddHook(Hook hook) {

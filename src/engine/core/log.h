@@ -17,10 +17,13 @@ namespace Log {
 using Hook = std::function<void(LogKind, std::string_view)>;
 
 void Write(LogKind kind, std::string_view text);
+/// A warning about the program itself rather than the player's machine or saves (the platform library's own checks,
+/// say): hooks get it like any warning, and the terminal only with the whole log.
+void WriteDeveloperWarning(std::string_view text);
 /// The hook runs on the thread that logs; what it logs itself is not passed to hooks. Returns its id.
 int AddHook(Hook hook);
 void RemoveHook(int id);
-/// Whether `Info` lines reach the terminal too; the other kinds always do.
+/// Whether `Info` lines and developers' warnings reach the terminal too; the other kinds always do.
 void SetVerbose(bool verbose);
 constexpr bool IsFault(LogKind kind) {
     return kind >= LogKind::Error;
@@ -33,6 +36,10 @@ void Info(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogKind::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+template <class... Args>
+void DeveloperWarning(fmt::format_string<Args...> format, Args&&... args) {
+    WriteDeveloperWarning(fmt::vformat(format, fmt::make_format_args(args...)));
 }
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {

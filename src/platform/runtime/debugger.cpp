@@ -54,7 +54,7 @@ void Log(std::string_view message) {
 
 void LogWarning(std::string_view message) {
     SetUp();
-    dawdle::Log::Write(LogKind::Warning, message);
+    dawdle::Log::WriteDeveloperWarning(message);
     LeaveBreadcrumb(message);
 }
 

@@ -109,7 +109,7 @@ void Platform::OnFIRTokenReceived(const std::string& token) {
 }
 
 void Module::Init() {
-    if (holder) return Log::Warning("Multiple Module cctor() called");
+    if (holder) return Log::DeveloperWarning("Multiple Module cctor() called");
     const Ref<Object> mold = Resources::Template(ModuleCntx);
     if (!mold) return Log::Error("The template {} is missing", ModuleCntx);
     // Its components ask for the holder as they are created.

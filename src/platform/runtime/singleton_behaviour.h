@@ -21,7 +21,7 @@ public:
         if (instance) return instance;
         const TypeInfo* type = FindType(typeid(T));
         const std::string typeName = type ? type->DottedName() : typeid(T).name();
-        Log::Warning("No instance of {}, a temporary one is created.", typeName);
+        Log::DeveloperWarning("No instance of {}, a temporary one is created.", typeName);
         instance = Object::Create("Temp Instance of " + typeName)->Add<T>();
         if (!instance) Log::Error("Problem during the creation of {}", typeName);
         return instance;

@@ -89,7 +89,7 @@ void Scene::OnAndroidEscape() {
 
 void Scene::Escape() {
     const Ref<Object> target = IsPopupOpen() ? CurrentPopup() : CurrentScene();
-    if (!target) return Log::Warning("Escape : Does not response any scene or popup.");
+    if (!target) return Log::DeveloperWarning("Escape : Does not response any scene or popup.");
     Tell(target, &IHandlerBase::OnEscape);
 }
 

@@ -30,7 +30,7 @@ void GUIAnchor2::OnCreate() {
     position = object->Position();
     localScale = object->LocalScale();
     if (!viewCamera) {
-        if ((anchor.left && anchor.right) || (anchor.top && anchor.bottom)) Log::Warning("Invalid Camera !!!");
+        if ((anchor.left && anchor.right) || (anchor.top && anchor.bottom)) Log::DeveloperWarning("Invalid Camera !!!");
         viewCamera = Camera::Main();
     }
     float aspect = viewCamera->Aspect();

@@ -17,10 +17,10 @@ constexpr float kResistance = 0.5f;
 } // namespace
 
 void ScrollView::OnCreate() {
-    if (itemRoot->Parent() != object) Log::Warning("Item Root's Parent must be ScrollView!!!");
-    if (itemRoot->LocalScale() != kOne) Log::Warning("Item Root's LocalScale must be Vector3.one!!!");
+    if (itemRoot->Parent() != object) Log::DeveloperWarning("Item Root's Parent must be ScrollView!!!");
+    if (itemRoot->LocalScale() != kOne) Log::DeveloperWarning("Item Root's LocalScale must be Vector3.one!!!");
     for (const Ref<Object>& item : items) {
-        if (item->Parent() != itemRoot) Log::Warning("Scroll Items Root's Parent must be ItemRoot!!!");
+        if (item->Parent() != itemRoot) Log::DeveloperWarning("Scroll Items Root's Parent must be ItemRoot!!!");
     }
     if (!viewCamera) viewCamera = Camera::Main();
     initPosition = itemRoot->LocalPosition();

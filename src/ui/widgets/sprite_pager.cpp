@@ -122,7 +122,7 @@ void Kit2dUIScrollPage::UpdatePages() {
 
 void Kit2dUIScrollPage::Invalidate() {
     if (pageCount == 0) return;
-    if (pageIndex >= pageCount) return Log::Warning("Wrong page index.");
+    if (pageIndex >= pageCount) return Log::DeveloperWarning("Wrong page index.");
     for (int i = 0; designInEditor && autoDeactivePage && i < std::ssize(pages); ++i) {
         // The three that stay are spared, or a finger on one of their buttons would lose it.
         if (std::abs(i - pageIndex) > 1 || i >= pageCount) pages[i]->SetActive(false);

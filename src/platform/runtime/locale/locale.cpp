@@ -27,7 +27,7 @@ LocaleType FromLanguage(std::string_view code) {
 bool LoadInto(Table& table, std::string_view resName) {
     auto text = Resources::Text(resName);
     if (!text) {
-        Log::Warning("stringTable [{}] not found", resName);
+        Log::DeveloperWarning("stringTable [{}] not found", resName);
         return false;
     }
     Csv::CsvFileReader reader(std::move(*text));
@@ -40,7 +40,7 @@ bool LoadInto(Table& table, std::string_view resName) {
     const std::size_t paired = std::min(keys.size(), row.size());
     for (std::size_t cell = 1; cell < paired; ++cell) {
         if (!table.emplace(keys[cell], row[cell]).second)
-            Log::Warning("stringTable [{}] repeats {}", resName, keys[cell]);
+            Log::DeveloperWarning("stringTable [{}] repeats {}", resName, keys[cell]);
     }
     if (keys.size() != row.size()) {
         Log::Error("Miss match Locale String Table : {}", paired < keys.size() ? keys[paired] : row[paired]);

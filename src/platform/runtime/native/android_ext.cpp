@@ -41,7 +41,7 @@ std::string AdvertiserIdentifier() {
         const JavaRef client = Java::Class("com.google.android.gms.ads.identifier.AdvertisingIdClient");
         return client->Call("getAdvertisingIdInfo", Java::Activity()).AsObject()->Call("getId").AsString();
     } catch (const JavaError& error) {
-        Log::Warning("AndroidExt.AdvertiserIdentifier fail : {}", error.what());
+        Log::DeveloperWarning("AndroidExt.AdvertiserIdentifier fail : {}", error.what());
         return std::string(kNoIdentifier);
     }
 }

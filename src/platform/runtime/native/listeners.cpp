@@ -27,7 +27,7 @@ JavaRef NativeInterfaceManager::Proxy() {
 }
 
 void Quillora::MemoryReporter::StartReporting() {
-    if (mr) return Log::Warning("MemoryReporter aleady running...");
+    if (mr) return Log::DeveloperWarning("MemoryReporter aleady running...");
     mr = Java::Proxy("com.quillora.quilloraext.MemoryListener");
     mr->On("onTrimMemory",
            [](const JavaArguments& arguments) { onTrimMemory(arguments.at(0).AsInt(), arguments.at(1).AsString()); });

@@ -70,7 +70,8 @@ bool QZSound::ClipInfo::Play(float volume, bool loop, float pitch) {
     const auto free = std::ranges::find_if_not(sources, IsBusy);
     if (free == sources.end() && maxCnt > 0) {
         if (Instance().warnOnSkip) {
-            Log::Warning("QZSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..", maxCnt, clip.Name());
+            Log::DeveloperWarning("QZSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..", maxCnt,
+                                  clip.Name());
         }
         return false;
     }
