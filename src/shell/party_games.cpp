@@ -33,7 +33,9 @@ const PartyGameInfo* PartyGameInfo::ByName(std::string_view name) {
 }
 
 int PartyGameInfo::StoredDifficulty() const {
-    return Settings::GetInt(DifficultyKey(name));
+    // Anything else was not written by the box, and the game starts again from its first step.
+    const int stored = Settings::GetInt(DifficultyKey(name));
+    return stored >= 0 && stored < kPartyLevels ? stored : 0;
 }
 
 void PartyGameInfo::StoreDifficulty(int difficulty) const {

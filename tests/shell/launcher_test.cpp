@@ -3,6 +3,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "publisher/services.h"
 #include "shell/box.h"
+#include "shell/game_overlay.h"
 #include "shell/key_button.h"
 #include "shell/toy_shelf.h"
 
@@ -155,6 +156,22 @@ TEST(Launcher, PartyGamesClimbWrapAndFail) {
     EXPECT_EQ(LastSdkCall("eventLevel"), (std::vector<std::string>{"4", "fail", "拔河"}));
     EXPECT_EQ(std::tie(result->level, result->isWin), std::tuple(4, false));
     EXPECT_EQ(Settings::GetInt("diff_baHe"), 3);
+}
+
+TEST(Launcher, APartyGameWhoseStoredStepIsOffTheLadderStartsAtTheFirst) {
+    ProvideGame("squid_enterGame_baHe", "IdleParty");
+    BootBox();
+    for (const int stored : {kPartyLevels, -1, INT32_MAX, INT32_MIN}) {
+        Settings::SetInt("diff_baHe", stored);
+        Menu().loadAndEnterGame("squid_enterGame_baHe");
+        EXPECT_EQ(newUI_mainUI::game->Get<IdleParty>()->difficulty, 0) << stored;
+        const auto overlay = Menu().gameUIObj->Get<newUI_gameUI>();
+        EXPECT_TRUE(overlay->squicGamePro_target->Find("target_1")->ActiveSelf()) << stored;
+        EXPECT_FALSE(overlay->squicGamePro_green->Find("green_2")->ActiveSelf()) << stored;
+        newUI_mainUI::game->Get<IdleParty>()->win(0);
+        Step();
+        EXPECT_EQ(Settings::GetInt("diff_baHe"), 1) << stored;
+    }
 }
 
 TEST(Launcher, ALockedGameOpensAfterAWholeVideoAndStaysOpen) {
