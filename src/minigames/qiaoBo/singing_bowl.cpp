@@ -10,7 +10,7 @@ namespace dawdle {
 /// A singing bowl that counts its strikes and sends up a good wish with each.
 class enterGame_qiaoBo : public Component {
 public:
-    Asset<SoundClip> qiaoBoSound;
+    SoundTakes qiaoBoSound;                            ///< one strike of the bowl, in a few takes
     std::vector<Ref<Object>> showTips_cn, showTips_en; ///< pools of wishes, each with the pictures Image_1 to Image_4
     Ref<Object> qiaoBang;                              ///< the mallet
     Ref<Text> countTex;

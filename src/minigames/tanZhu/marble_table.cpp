@@ -10,9 +10,10 @@ namespace dawdle {
 /// The marble, which answers whatever it meets by that thing's name.
 class tanZhu_qiu : public Component, public ContactListener2D {
 public:
-    Asset<SoundClip> fuQiClip, taiGangClip, finishClip; ///< kicker, flipper, flower
-    SoundTakes qiuTouchClip;                            ///< bounce
-    float bounceForce = 10;                             ///< the speed after a plain bounce
+    SoundTakes fuQiClip, taiGangClip; ///< kicker, flipper: in a few takes each
+    Asset<SoundClip> finishClip;      ///< flower
+    SoundTakes qiuTouchClip;          ///< bounce
+    float bounceForce = 10;           ///< the speed after a plain bounce
 
     void OnCreate() override { rb = object->Get<Body2D>(); }
     void OnContactEnter(const Contact2D& contact) override;
@@ -37,7 +38,7 @@ public:
     void OnPointerDown(const PointerEvent&) override { isUping = true; }
     void OnPointerUp(const PointerEvent&) override {
         isUping = false;
-        MyAudios::Instance()->PlaySound(tanZhu_Qiu_1->taiGangClip);
+        MyAudios::Instance()->PlaySound(tanZhu_Qiu_1->taiGangClip.Next());
     }
     void OnFrame() override {
         const float goal = isUping ? targetAngle : 0;
@@ -68,7 +69,7 @@ void tanZhu_qiu::OnContactEnter(const Contact2D& contact) {
 
 void tanZhu_qiu::Kick() {
     rb->AddForce({0, MyTool::GetRandomIntNum(12, 14)}, ForceKind::Impulse);
-    MyAudios::Instance()->PlaySound(fuQiClip);
+    MyAudios::Instance()->PlaySound(fuQiClip.Next());
     MyTool::DelayToDo([this] { rb->AddForce({MyTool::GetRandomIntNum(-1, 1), 0}, ForceKind::Impulse); }, 1, allTweens);
 }
 
