@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -39,6 +40,13 @@ double StatusMebibytes(std::string_view key) {
     return 0;
 }
 
+/// The CPU time of the calling thread alone, which other programs on a busy machine disturb far less than the clock.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double ResidentMebibytes() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
@@ -48,15 +56,17 @@ double ResidentMebibytes() {
 /// What was measured of one game.
 struct Measures {
     double openMs = 0, residentMib = 0;
-    std::vector<double> logicMs, frameMs;
+    std::vector<double> logicMs, frameMs, drawingCpuMs;
     int drawCalls = 0;
+    long triangles = 0;
 
     void Print(const std::string& name) const {
         fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                   R"("frame_p50_ms": {:.2f}, "draw_calls": {}, "rss_mib": {:.0f}}})"
+                   R"("frame_p50_ms": {:.2f}, "draw_cpu_p50_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
+                   R"("rss_mib": {:.0f}}})"
                    "\n",
                    name, openMs, Percentile(logicMs, 0.99), Percentile(frameMs, 0.99), Percentile(frameMs, 0.5),
-                   drawCalls, std::max(residentMib, ResidentMebibytes()));
+                   Percentile(drawingCpuMs, 0.5), drawCalls, triangles, std::max(residentMib, ResidentMebibytes()));
     }
 };
 
@@ -73,13 +83,15 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
         stage.stepFrame = [&] {
             const auto start = Clock::now();
             StepFrame();
-            const double logic = MillisecondsSince(start);
+            const double logic = MillisecondsSince(start), drawingStart = ThreadMilliseconds();
             display.Draw();
             display.Finish();
             if (opening) return;
             measures.logicMs.push_back(logic);
             measures.frameMs.push_back(MillisecondsSince(start));
+            measures.drawingCpuMs.push_back(ThreadMilliseconds() - drawingStart);
             measures.drawCalls = std::max(measures.drawCalls, display.DrawCalls());
+            measures.triangles = std::max(measures.triangles, display.Triangles());
         };
         // The menu opens with the process; everything else opens from a menu that has settled.
         auto openStart = started;
@@ -134,10 +146,12 @@ bool BenchFloor(const DriveOptions& options) {
         Measures measures;
         for (int frame = 0; frame <= kFrames; ++frame) {
             const auto start = Clock::now();
+            const double drawingStart = ThreadMilliseconds();
             display.DrawFloor();
             display.Finish();
             if (frame == 0) measures.openMs = MillisecondsSince(started);
             if (frame > 0) measures.frameMs.push_back(MillisecondsSince(start));
+            if (frame > 0) measures.drawingCpuMs.push_back(ThreadMilliseconds() - drawingStart);
         }
         measures.drawCalls = display.DrawCalls();
         measures.Print("floor");

@@ -106,7 +106,7 @@ void Batcher::Flush() {
         glDisable(GL_CULL_FACE);
         Upload();
         glDrawElements(GL_TRIANGLES, indices.size(), GL_UNSIGNED_INT, nullptr);
-        gpu::CountDrawCall();
+        gpu::CountDrawCall(static_cast<long>(indices.size() / 3));
     }
     corners.clear();
     indices.clear();

@@ -105,6 +105,7 @@ struct Display::State {
     std::optional<FloorFrame> floor;
     FramePainter painter;
     int drawCalls = 0;
+    long triangles = 0;
     long framesDrawn = 0;
 };
 
@@ -144,9 +145,11 @@ Display* Display::Current() {
 
 bool Display::Draw() {
     state->drawCalls = 0;
+    state->triangles = 0;
     if (Minimised()) return false;
     state->painter.Draw(state->Screen());
     state->drawCalls = gpu::TakeDrawCalls();
+    state->triangles = gpu::TakeTriangles();
     ++state->framesDrawn;
     return true;
 }
@@ -207,6 +210,10 @@ void Display::Photograph(Camera& camera, Texture& into) {
 
 int Display::DrawCalls() const {
     return state->drawCalls;
+}
+
+long Display::Triangles() const {
+    return state->triangles;
 }
 
 long Display::FramesDrawn() const {

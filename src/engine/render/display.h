@@ -72,6 +72,8 @@ public:
     void Photograph(Camera& camera, Texture& into);
     /// Of the last Draw.
     int DrawCalls() const;
+    /// Of the last Draw, shadow maps and all.
+    long Triangles() const;
     /// How many times Draw has drawn since the display opened.
     long FramesDrawn() const;
 

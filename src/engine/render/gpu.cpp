@@ -7,6 +7,7 @@ namespace {
 
 unsigned currentGeneration = 1;
 int drawCalls = 0;
+long trianglesDrawn = 0;
 
 /// Uploads go through a unit that no shader reads, so that they never disturb what is bound for drawing.
 constexpr int kUploadUnit = 15;
@@ -156,12 +157,17 @@ void SetDepth(bool test, bool write) {
     glDepthMask(write);
 }
 
-void CountDrawCall() {
+void CountDrawCall(long triangles) {
     ++drawCalls;
+    trianglesDrawn += triangles;
 }
 
 int TakeDrawCalls() {
     return std::exchange(drawCalls, 0);
+}
+
+long TakeTriangles() {
+    return std::exchange(trianglesDrawn, 0);
 }
 
 } // namespace dawdle::gpu

@@ -127,8 +127,9 @@ Image& WholeImage(const Picture* picture);
 void SetBlend(Blend blend);
 void SetDepth(bool test, bool write);
 
-/// Call once for each glDraw*, so that the host can report them.
-void CountDrawCall();
+/// Call once for each glDraw*, with the triangles it draws (all copies together), so that the host can report them.
+void CountDrawCall(long triangles);
 int TakeDrawCalls();
+long TakeTriangles();
 
 } // namespace dawdle::gpu

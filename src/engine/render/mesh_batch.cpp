@@ -90,14 +90,14 @@ void DrawInstances(const Mesh& mesh, std::span<const MeshInstance> instances) {
     Fill(GL_ARRAY_BUFFER, buffers.instances, instances, GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
-    gpu::CountDrawCall();
+    gpu::CountDrawCall(static_cast<long>(buffers.indexCount / 3 * instances.size()));
 }
 
 void DrawOverViewport() {
     static gpu::Name noVertices{gpu::Kind::VertexArray};
     glBindVertexArray(noVertices.Get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    gpu::CountDrawCall();
+    gpu::CountDrawCall(1);
 }
 
 void ForgetIdleMeshes() {
