@@ -40,6 +40,32 @@ TEST(Models, ABlendShapeBendsAStraightWallOnlyWithinItsReach) {
     EXPECT_NEAR(most, 0.5f, 0.02f);
 }
 
+TEST(Models, AnOpenSideLeavesOutWhatLooksThatWayAndKeepsTheRest) {
+    // How many triangles look along the axis by more than a hair, or do not.
+    const auto facing = [](const Mesh& mesh, int axis, float sign) {
+        int looking = 0, notLooking = 0;
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]];
+            const Vec3 normal = Normalized(Cross(b - a, mesh.positions[mesh.indices[i + 2]] - a));
+            ++(normal[axis] * sign > 1e-3f ? looking : notLooking);
+        }
+        return std::pair{looking, notLooking};
+    };
+    const Mesh whole = Model("{box: [1, 0.3, 2], round: 0.1}");
+    const Mesh open = Model("{box: [1, 0.3, 2], round: 0.1, open: down}");
+    ASSERT_TRUE(open.IsValid());
+    EXPECT_GT(facing(whole, 1, -1).first, 0);
+    EXPECT_EQ(facing(open, 1, -1), std::pair(0, facing(whole, 1, -1).second));
+    EXPECT_LT(open.positions.size(), whole.positions.size());
+    EXPECT_EQ(open.LocalBounds().Max(), whole.LocalBounds().Max());
+
+    // The sides are the shape's own, turned and mirrored with it.
+    const Mesh turned = Model("{cylinder: [0.5, 1], round: 0.1, open: [up, down], rotation: [0, 0, 90], mirror: x}");
+    ASSERT_TRUE(turned.IsValid());
+    EXPECT_EQ(facing(turned, 0, 1).first + facing(turned, 0, -1).first, 0);
+    EXPECT_GT(facing(turned, 1, 1).first, 0);
+}
+
 TEST(Models, AFaultNamesItsLine) {
     for (const char* fault :
          {"{box: 1, sphere: 1}", "{box: 1, colour: teal}", "{model: nowhere}", "{lathe: [[1, 0]]}"}) {

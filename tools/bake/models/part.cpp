@@ -104,21 +104,52 @@ void AddBlendShape(Mesh& mesh, const Deformation& deformation) {
     mesh.blendShapes.push_back(std::move(shape));
 }
 
+/// Makes the mesh's corners, with all they carry, those at the given indices, in their order.
+void TakeCorners(Mesh& mesh, std::span<const std::uint32_t> corners) {
+    const auto take = [&](auto& values) {
+        if (values.empty()) return;
+        const auto all = std::exchange(values, {});
+        for (const std::uint32_t index : corners) values.push_back(all[index]);
+    };
+    take(mesh.positions);
+    take(mesh.normals);
+    take(mesh.uvs);
+    take(mesh.colors);
+    for (BlendShape& shape : mesh.blendShapes) {
+        take(shape.positions);
+        take(shape.normals);
+    }
+}
+
+/// Leaves out every triangle that looks the given way at all, and the corners that no triangle uses any more.
+void LeaveOut(Mesh& mesh, Vec3 way) {
+    constexpr float kFacing = 1e-3f; ///< of a face's normal; walls at right angles to the way stay
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]];
+        const Vec3 c = mesh.positions[mesh.indices[i + 2]];
+        if (Dot(Normalized(Cross(b - a, c - a)), way) > kFacing) continue;
+        kept.insert(kept.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                    mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> renumbered(mesh.positions.size(), kUnused);
+    std::vector<std::uint32_t> used;
+    for (std::uint32_t& index : kept) {
+        if (renumbered[index] == kUnused) {
+            renumbered[index] = static_cast<std::uint32_t>(used.size());
+            used.push_back(index);
+        }
+        index = renumbered[index];
+    }
+    TakeCorners(mesh, used);
+    mesh.indices = std::move(kept);
+    mesh.Changed();
+}
+
 /// Gives every triangle corners of its own.
 void Unweld(Mesh& mesh) {
-    const auto spread = [&](auto& values) {
-        if (values.empty()) return;
-        const auto shared = std::exchange(values, {});
-        for (const std::uint32_t index : mesh.indices) values.push_back(shared[index]);
-    };
-    spread(mesh.positions);
-    spread(mesh.normals);
-    spread(mesh.uvs);
-    spread(mesh.colors);
-    for (BlendShape& shape : mesh.blendShapes) {
-        spread(shape.positions);
-        spread(shape.normals);
-    }
+    TakeCorners(mesh, mesh.indices);
     for (std::uint32_t i = 0; i < mesh.indices.size(); ++i) mesh.indices[i] = i;
 }
 
@@ -202,6 +233,7 @@ Mesh BuildShape(const Part& part, const Detail& detail) {
 }
 
 Mesh FinishPart(Mesh mesh, const Part& part) {
+    for (const Side side : part.open) LeaveOut(mesh, Direction(side));
     if (part.lumps != 0) AddLumps(mesh, part);
     if (part.faceted) {
         Unweld(mesh);

@@ -9,9 +9,15 @@ namespace dawdle::bake {
 
 enum class Axis { X, Y, Z };
 enum class Mapping { Own, X, Y, Z, Box };
+enum class Side { Left, Right, Down, Up, Back, Forward };
 
 inline Vec3 Direction(Axis axis) {
     return axis == Axis::X ? kRight : axis == Axis::Y ? kUp : kForward;
+}
+
+inline Vec3 Direction(Side side) {
+    constexpr Vec3 kWays[] = {kLeft, kRight, kDown, kUp, kBack, kForward};
+    return kWays[static_cast<int>(side)];
 }
 
 /// A blend shape: a scaling, turn and move that is whole at `centre` and fades out over `reach`.
@@ -44,6 +50,7 @@ struct Part {
     float detail = 1;
     std::optional<float> edge;
 
+    std::vector<Side> open;
     float lumps = 0;
     bool faceted = false, inside = false;
     Mapping uv = Mapping::Own;
@@ -60,8 +67,8 @@ struct Part {
     Value portrait;
 
     FIELDS(box, sphere, capsule, cylinder, cone, torus, plane, quad, lathe, extrude, sweep, model, parts, round, corner,
-           top, depth, arc, radius, holes, smooth, detail, edge, lumps, faceted, inside, uv, color, along, recolor,
-           shapes, position, scale, rotation, around, axis, mirror, portrait);
+           top, depth, arc, radius, holes, smooth, detail, edge, open, lumps, faceted, inside, uv, color, along,
+           recolor, shapes, position, scale, rotation, around, axis, mirror, portrait);
     void OnRead(const Value& value) const;
 };
 
