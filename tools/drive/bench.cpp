@@ -56,17 +56,17 @@ double ResidentMebibytes() {
 /// What was measured of one game.
 struct Measures {
     double openMs = 0, residentMib = 0;
-    std::vector<double> logicMs, frameMs, drawingCpuMs;
+    std::vector<double> logicMs, frameMs, drawingCpuMs, triangles;
     int drawCalls = 0;
-    long triangles = 0;
 
     void Print(const std::string& name) const {
         fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                   R"("frame_p50_ms": {:.2f}, "draw_cpu_p50_ms": {:.2f}, "draw_calls": {}, "triangles": {}, )"
+                   R"("frame_p50_ms": {:.2f}, "draw_cpu_p50_ms": {:.2f}, "draw_calls": {}, "triangles_p50": {:.0f}, )"
                    R"("rss_mib": {:.0f}}})"
                    "\n",
                    name, openMs, Percentile(logicMs, 0.99), Percentile(frameMs, 0.99), Percentile(frameMs, 0.5),
-                   Percentile(drawingCpuMs, 0.5), drawCalls, triangles, std::max(residentMib, ResidentMebibytes()));
+                   Percentile(drawingCpuMs, 0.5), drawCalls, Percentile(triangles, 0.5),
+                   std::max(residentMib, ResidentMebibytes()));
     }
 };
 
@@ -91,7 +91,7 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
             measures.frameMs.push_back(MillisecondsSince(start));
             measures.drawingCpuMs.push_back(ThreadMilliseconds() - drawingStart);
             measures.drawCalls = std::max(measures.drawCalls, display.DrawCalls());
-            measures.triangles = std::max(measures.triangles, display.Triangles());
+            measures.triangles.push_back(static_cast<double>(display.Triangles()));
         };
         // The menu opens with the process; everything else opens from a menu that has settled.
         auto openStart = started;
