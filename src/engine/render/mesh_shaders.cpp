@@ -95,6 +95,14 @@ vec4 Surface() {
 #ifdef DISSOLVE
     if (Blotches(local) < _Level) discard;
 #endif
+#ifdef SCREEN_DOOR
+    // Keeps as large a share of the pixels as the alpha, spread evenly: see-through without sorting, so a mesh whose
+    // parts overlap shows only its nearest surface.
+    const float kOrder[16] = float[16](0., 8., 2., 10., 12., 4., 14., 6., 3., 11., 1., 9., 15., 7., 13., 5.);
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
+    if ((kOrder[cell.y * 4 + cell.x] + 0.5) / 16.0 >= base.a) discard;
+    base.a = 1.0;
+#endif
     return base;
 }
 

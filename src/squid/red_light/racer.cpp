@@ -24,7 +24,8 @@ constexpr AxisSet kAllAxes{true, true, true};
 
 // The strip between the camera and the racer.
 constexpr float kStripFar = -160, kStripNear = -2.5f, kStripHalfWidth = 17;
-constexpr float kFadedAlpha = 0.35f;
+constexpr float kFadedAlpha = 0.5f;
+constexpr const char* kScreenDoor = "SCREEN_DOOR";
 
 constexpr std::array kFalls{"die_backwards", "die_fallingback", "die_flyingback", "die_swordandshield"};
 constexpr std::array kDives{"dive_sprintingroll", "dive_standingdive", "dive_standtoroll"};
@@ -59,11 +60,14 @@ const char* DrawAnimation(std::span<const char* const> names) {
     return names[std::min(CommonZR::onGetRandomNumber(0, count * kShare) / kShare, count - 1)];
 }
 
+// A faded tree drops a share of its pixels rather than blending, so that its crowns and trunk do not show through
+// one another.
 void SetFaded(Object& tree, bool faded) {
     const auto renderer = tree.Get<MeshRenderer>();
-    if (!renderer || faded == (renderer->Blending() == Blend::Alpha)) return;
+    if (!renderer || faded == (renderer->Tint().a < 1)) return;
     Material& material = renderer->OwnMaterial();
-    material.blend = faded ? Blend::Alpha : Blend::Opaque;
+    material.SetKeyword(kScreenDoor, faded);
+    material.blend = Blend::Opaque;
     material.color.a = faded ? kFadedAlpha : 1;
 }
 

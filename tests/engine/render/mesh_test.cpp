@@ -136,6 +136,30 @@ TEST_F(MeshDrawing, CutOffAndDissolveHideBySharesAndOnlyForTheirOwnRenderer) {
     EXPECT_LT(At(0, -3).r, 100);
 }
 
+TEST_F(MeshDrawing, AScreenDoorShowsHalfOfWhatIsBehindButNotItsOwnFartherParts) {
+    // A red sheet over a blue one, both half see-through: blending would show the blue through the red, a screen door
+    // only the floor.
+    for (const auto& [height, color] : {std::pair{2.f, "'#ff0000'"}, std::pair{1.f, "'#0000ff'"}}) {
+        const auto sheet =
+            Spawn(fmt::format("{{MeshRenderer: {{mesh: plane, material: unlit, color: {}, castShadows: false}}, "
+                              "position: [0, {}, 0], scale: 4}}",
+                              color, height));
+        Material& material = sheet->Get<MeshRenderer>()->OwnMaterial();
+        material.SetKeyword("SCREEN_DOOR", true);
+        material.blend = Blend::Opaque;
+        material.color.a = 0.5f;
+    }
+    const Pixel floor = At(-3, -3);
+    Vec3 mean{};
+    for (int i = 0; i < 36; ++i) {
+        const Color pixel = At(0.1f * (i % 6), 0.1f * (i / 6)).ToColor();
+        mean += Vec3(pixel.r, pixel.g, pixel.b) * (255 / 36.f);
+    }
+    EXPECT_GT(mean.r, 230);
+    EXPECT_NEAR(mean.g, floor.g / 2.f, 20);
+    EXPECT_NEAR(mean.b, floor.b / 2.f, 20);
+}
+
 TEST_F(MeshDrawing, EveryCommonMaterialDrawsAndCopiesShareOneCall) {
     const auto ball = Spawn("{MeshRenderer: {mesh: sphere, color: '#ff2020'}, position: [0, 1, 0], scale: 2}");
     display.Draw();
