@@ -7,19 +7,25 @@ gtest_discover_tests(dawdle-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 N
 add_custom_target(tests)
 add_dependencies(tests dawdle-tests content)
 
-# Every script, in both languages, and in English on a tall screen unless it chooses a size of its own.
+# Every script, in both languages, and in English on a tall screen unless it chooses a size of its own. A game's own
+# scripts play what a player does, so the terminal stays as quiet as it would for the player: a warning there fails
+# them (the scripts under tests/ spoil saves and the like on purpose).
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} content/*.play tests/*.play)
 foreach(script ${scripts})
+    set(runs ${script}:en ${script}:zh)
     foreach(language en zh)
         add_test(NAME ${script}:${language} COMMAND dawdle-drive run ${script} --lang ${language}
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        set_tests_properties(${script}:${language} PROPERTIES TIMEOUT 600)
     endforeach()
     file(STRINGS ${script} sizes REGEX "^options .*--size")
     if(NOT sizes)
+        list(APPEND runs ${script}:tall)
         add_test(NAME ${script}:tall COMMAND dawdle-drive run ${script} --lang en --size 540x1200
                  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-        set_tests_properties(${script}:tall PROPERTIES TIMEOUT 600)
+    endif()
+    set_tests_properties(${runs} PROPERTIES TIMEOUT 600)
+    if(script MATCHES "^content/")
+        set_tests_properties(${runs} PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)warning: ")
     endif()
 endforeach()
 

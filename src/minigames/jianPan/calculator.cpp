@@ -27,7 +27,7 @@ public:
             if (status == calc::Expressions::kMalformed) return Clear();
             jiSuanQi_txt_res->SetText(calc::FormatResult(value));
         } catch (const calc::EvaluationError& error) {
-            Log::Warning("{}", error.what());
+            Log::DeveloperWarning("{}", error.what());
         }
     }
 

@@ -132,8 +132,8 @@ bool Scene::ClosePopup(const std::string& popupName, std::any param) {
     Screens& state = State();
     Debugger::Assert(state.popupCache.contains(popupName), fmt::format("'{}' is not exist.", popupName));
     if (state.isPopupClosing || IsPopupShowing()) {
-        Log::Write(LogKind::Warning,
-                   state.isPopupClosing ? kAnotherIsClosing : "Scene.ClosePopup : Another popup is showing.");
+        Log::WriteDeveloperWarning(state.isPopupClosing ? kAnotherIsClosing
+                                                        : "Scene.ClosePopup : Another popup is showing.");
         return false;
     }
     if (!state.currentPopup) return false;

@@ -11,7 +11,7 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr int kRingSize = 3;
 
 bool Warn(std::string_view message) {
-    Log::Write(LogKind::Warning, message);
+    Log::WriteDeveloperWarning(message);
     return false;
 }
 

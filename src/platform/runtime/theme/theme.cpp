@@ -43,7 +43,7 @@ SpriteCollection QZTheme::GetCollection(std::string_view themeName, const Sprite
         const bool paired = wanted != themeInfos.end() && place < wanted->collections.size();
         return paired ? wanted->collections[place] : currentCollection;
     }
-    Log::Write(LogKind::Warning, themeInfos.empty() ? "Can't find theme item." : "Can't find pair theme collection.");
+    Log::WriteDeveloperWarning(themeInfos.empty() ? "Can't find theme item." : "Can't find pair theme collection.");
     return currentCollection;
 }
 
