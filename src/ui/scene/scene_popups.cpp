@@ -1,3 +1,5 @@
+#include "ui/scene/popup_animation.h"
+#include "ui/scene/popup_fit.h"
 #include "ui/scene/scene_state.h"
 
 namespace dawdle {
@@ -43,6 +45,8 @@ Routine CoShowPopupInternal(Ref<Object> popup, std::any param, Ref<Object> prevP
     popup->SetActive(true);
     Require(popup, "DoDataExchange", &IHandlerBase::DoDataExchange);
     Require(popup, "OnEnterPopup", &IPopupWnd::OnEnterPopup, ParamFor(popup, param));
+    // What the popup shows is settled now, and its panel is at rest.
+    if (const auto animation = popup->Get<PopupAnimationBase>()) FitUnderCeiling(popup, animation->target);
     if (!skipAnim) co_await Animate(popup, &IAnimationHandler::CoShowAnimation);
     if (popup == State().currentPopup) Scene::SetCurtain(popup, false);
     --State().popupShowAnimationCount;
