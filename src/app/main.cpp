@@ -1,6 +1,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "app/app.h"
 #include "engine/audio/sound_output.h"
@@ -58,9 +59,12 @@ void Play(Options options) {
     Display display({.width = options.width, .height = options.height});
     SoundOutput::OpenDevice();
     App::Boot();
-    // What a minimised window costs shows in the log (with --verbose).
-    const int watch = AppPauseChanged().Subscribe(Lifetime::Forever(), [&display](bool paused) {
+    // What a minimised window costs shows in the log (with --verbose), and when it draws again, as the first frame
+    // does; so does what --open asked for, once it is up.
+    bool drawing = false;
+    const int watch = AppPauseChanged().Subscribe(Lifetime::Forever(), [&display, &drawing](bool paused) {
         Log::Info("{} after {} frames drawn", paused ? "Paused" : "Going on", display.FramesDrawn());
+        drawing = false;
     });
 
     for (Pacer pacer; !QuitRequested();) {
@@ -69,9 +73,14 @@ void Play(Options options) {
         if (AppPaused()) continue;
         for (int step = 0; step < steps; ++step) {
             StepFrame();
-            if (!opening.empty() && TryOpen(opening)) opening.clear();
+            if (!opening.empty() && TryOpen(opening)) {
+                Log::Info("Opened {}", opening);
+                opening.clear();
+            }
         }
-        if (display.Draw()) display.Present();
+        if (!display.Draw()) continue;
+        display.Present();
+        if (!std::exchange(drawing, true)) Log::Info("Drawing from frame {}", display.FramesDrawn());
     }
     AppPauseChanged().Unsubscribe(watch);
     ShutDown();

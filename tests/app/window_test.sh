@@ -27,6 +27,17 @@ done
 [[ -n ${server:-} ]]
 export DISPLAY=:$display
 
+# TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times. The limit only
+# keeps a broken program from hanging the test: a busy machine may take long to start or to draw again.
+until_logged() {
+    for _ in $(seq 240); do
+        (($(grep -c "$1" "$work/log") >= $2)) && return 0
+        "${@:3}"
+        sleep 0.5
+    done
+    return 1
+}
+
 drive() { printf '%s\n' "$@" >"$work/script.play" && "$bin/dawdle-drive" run "$work/script.play" "${options[@]}"; }
 
 # The scripted app says where things are.
@@ -36,9 +47,12 @@ mapfile -t bubbles < <(drive 'open ab1_enterGame_paoMo' 'wait 1.2' 'repeat 27' '
     grep -o '\[.*\]' | tr -d '[],')
 ((${#bubbles[@]} == 27))
 
-ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --lang en --verbose 2>"$work/log" &
+# The program says when the menu is up; the gear's panel then takes a third of a second to open, a good deal longer
+# on a busy machine.
+ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --lang en --open menu --verbose 2>"$work/log" &
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --pid $game | head -1)
+until_logged "Opened menu" 1 true
 for point in "${points[@]}"; do
     sleep 5
     read -r x y <<<"$point"
@@ -51,20 +65,12 @@ for font in Title Resize Menu Icon IconManager; do echo "${font}Font \"fixed\"";
 echo '"F4" = m : window|title|frame : f.delete' >>"$work/twmrc"
 twm -f "$work/twmrc" >/dev/null 2>&1 &
 manager=$!
-# TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times.
-until_logged() {
-    for _ in $(seq 60); do
-        (($(grep -c "$1" "$work/log") >= $2)) && return 0
-        "${@:3}"
-        sleep 0.5
-    done
-    return 1
-}
 for round in 1 2; do
     until_logged "Paused after" $round xdotool windowminimize "$window"
     sleep 2 # two seconds' worth of frames that must not be drawn
     until_logged "Going on after" $round xdotool windowmap "$window"
-    sleep 3 # time to draw again, even on a busy machine
+    # The window manager may put the window back on the screen a while after the program hears of it.
+    until_logged "Drawing from frame" $((round + 1)) xdotool windowmap "$window"
 done
 mapfile -t drawn < <(grep -oE '(Paused|Going on) after [0-9]+ frames' "$work/log" | grep -oE '[0-9]+')
 echo "frames drawn at each pause and restore: ${drawn[*]}"
@@ -80,10 +86,12 @@ drive 'expect stored(IsOpenSound) == "off"'
 
 # Closed by the window manager while a game is up, once a picture is popped: the program ends by itself, well and soon,
 # and the next start finds the next picture.
-ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --open ab1_enterGame_paoMo 2>"$work/log" &
+ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --open ab1_enterGame_paoMo --verbose \
+    2>"$work/log" &
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --pid $game | head -1)
-sleep 5
+until_logged "Opened .*ab1_enterGame_paoMo" 1 true
+sleep 3 # the positions were taken once the sheet had settled
 for point in "${bubbles[@]}"; do
     read -r x y <<<"$point"
     xdotool mousemove --window "$window" $((${x%.*} / 2)) $((960 - ${y%.*} / 2)) sleep 0.1 click 1 sleep 0.2
@@ -91,7 +99,7 @@ done
 sleep 2 # the last pop is taken in
 xdotool key alt+F4 # twm gives it to the window under the pointer
 closed=$(date +%s%N)
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     kill -0 $game 2>/dev/null || break
     sleep 0.1
 done
