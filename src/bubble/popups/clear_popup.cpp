@@ -282,7 +282,7 @@ Routine ClearPopupHandler::CoCollectStar(int index) {
     Tween::Move(star, progressStarPosition->Position(), 0.2f);
     co_await Seconds(0.2);
     starParticle->Play();
-    QZSoundHelper::Play("clear_star");
+    QZSoundHelper::Play("clear_boxstar");
     barGoal += 100.f / kBoxStars;
     Tween::Field(progress, progress->Percent, barGoal, 0.6f);
 }

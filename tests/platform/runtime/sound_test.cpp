@@ -70,8 +70,15 @@ TEST_F(SoundChannels, MusicFadesOutRestsAndFadesIn) {
 }
 
 TEST(SoundTakesByName, TheBareNamePlaysOneTakeAndCoversThemAll) {
-    test::ProvideDocument("QZSoundSettings", "soundset",
-                          "audioClips: [pop1, pop2, pop3, bubble/sounds/clear_star, bubble/sounds/clear_star1]");
+    // A clip called `chime` beside a `chime1`, as a sound and the first of a row of others may be named.
+    struct MadeSound : test::MadeResource {
+        explicit MadeSound(const std::string& name)
+            : MadeResource("", *Content::Read("common/tick.sound")), listed{.assets = {"common/" + name + ".sound"}} {}
+        const ContentIndex& Index() const override { return listed; }
+        ContentIndex listed;
+    };
+    for (const char* name : {"chime", "chime1"}) Content::Mount(std::make_shared<MadeSound>(name));
+    test::ProvideDocument("QZSoundSettings", "soundset", "audioClips: [pop1, pop2, pop3, chime, chime1]");
     const auto taken = [] {
         int count = 0;
         for (const char* take : {"pop1", "pop2", "pop3"}) count += SoundOutput::Played().contains(take);
@@ -96,8 +103,8 @@ TEST(SoundTakesByName, TheBareNamePlaysOneTakeAndCoversThemAll) {
     EXPECT_FALSE(QZSound::Instance().FindClipInfoByName("pop3")->sources[0]->IsPlaying());
 
     // A clip of the bare name is itself, and its numbered neighbours are other sounds.
-    QZSoundHelper::Play("clear_star");
-    EXPECT_TRUE(QZSoundHelper::IsPlaying("clear_star") && !QZSoundHelper::IsPlaying("clear_star1"));
+    QZSoundHelper::Play("chime");
+    EXPECT_TRUE(QZSoundHelper::IsPlaying("chime") && !QZSoundHelper::IsPlaying("chime1"));
 }
 
 TEST_F(SoundChannels, MusicStoppedBeforeItBeganStaysStopped) {
