@@ -107,6 +107,30 @@ TEST(SoundTakesByName, TheBareNamePlaysOneTakeAndCoversThemAll) {
     EXPECT_TRUE(QZSoundHelper::IsPlaying("chime") && !QZSoundHelper::IsPlaying("chime1"));
 }
 
+TEST(SoundTakesByName, CopiesStartedTogetherAreOtherTakesAndShareTheirLoudness) {
+    test::ProvideDocument("QZSoundSettings", "soundset", "audioClips: [pop1, pop2, pop3, tick]");
+    const auto volumes = [](const char* take) {
+        std::vector<float> found;
+        for (const auto& source : QZSound::Instance().FindClipInfoByName(take)->sources) {
+            if (source->IsPlaying()) found.push_back(source->volume);
+        }
+        return found;
+    };
+    for (int copy = 0; copy < 3; ++copy) QZSoundHelper::Play("pop");
+    QZSoundHelper::Play("tick");
+    for (const char* take : {"pop1", "pop2", "pop3"}) {
+        ASSERT_EQ(volumes(take).size(), 1u) << take;
+        EXPECT_NEAR(volumes(take)[0], 1 / std::sqrt(3.f), 1e-4f) << take;
+    }
+    EXPECT_EQ(volumes("tick"), std::vector{1.f}) << "another sound keeps its own";
+
+    test::Step();
+    QZSoundHelper::Play("pop");
+    int full = 0;
+    for (const char* take : {"pop1", "pop2", "pop3"}) full += std::ranges::count(volumes(take), 1.f);
+    EXPECT_EQ(full, 1) << "the next frame starts afresh";
+}
+
 TEST_F(SoundChannels, MusicStoppedBeforeItBeganStaysStopped) {
     QZSoundHelper::PlayBGM("win");
     QZSoundHelper::StopBGM();

@@ -1,7 +1,9 @@
 #include "platform/runtime/sound/qz_sound.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "platform/runtime/debugger.h"
 #include "platform/runtime/native_interface.h"
@@ -66,23 +68,23 @@ bool QZSound::ClipInfo::Full() const {
     return maxCnt > 0 && std::ranges::all_of(sources, IsBusy);
 }
 
-bool QZSound::ClipInfo::Play(float volume, bool loop, float pitch) {
+Ref<SoundSource> QZSound::ClipInfo::Play(float volume, bool loop, float pitch) {
     const auto free = std::ranges::find_if_not(sources, IsBusy);
     if (free == sources.end() && maxCnt > 0) {
         if (Instance().warnOnSkip) {
             Log::DeveloperWarning("QZSoundHelper : ChannelCount({}) for clip[{}] exceeded. skipping..", maxCnt,
                                   clip.Name());
         }
-        return false;
+        return {};
     }
     const Ref<SoundSource> source = GetPlayer(static_cast<int>(free - sources.begin()));
-    if (!source) return false; // the app is shutting down
+    if (!source) return {}; // the app is shutting down
     source->clip = clip;
     source->loop = loop;
     source->volume = volume;
     source->pitch = pitch;
     source->Play();
-    return true;
+    return source;
 }
 
 void QZSound::ClipInfo::Stop() {
@@ -147,17 +149,44 @@ QZSound::ClipInfo* QZSound::FindClipInfoByName(std::string_view clipName) {
 }
 
 void QZSound::Play(std::string_view clipName, float volume, bool loop, float pitch) {
-    if (const auto taken = takes.find(clipName); taken != takes.end()) {
-        const auto infoOf = [this](const Asset<SoundClip>& clip) { return &clipDic.find(clip.Name())->second; };
-        ClipInfo* info = infoOf(taken->second.Next());
-        // A take that has all the copies it may have gives way to one that is free.
-        for (const auto& clip : taken->second.All()) {
-            if (info->Full()) info = infoOf(clip);
-        }
-        info->Play(volume, loop, pitch);
-        return;
+    if (startedFrame != Time::FrameCount()) {
+        startedFrame = Time::FrameCount();
+        startedNow.clear();
     }
-    if (ClipInfo* info = FindClipInfoByName(clipName)) info->Play(volume, loop, pitch);
+    const auto taken = takes.find(clipName);
+    ClipInfo* info = taken != takes.end() ? PickTake(taken->second, clipName) : FindClipInfoByName(clipName);
+    if (!info) return;
+    if (const Ref<SoundSource> source = info->Play(volume, loop, pitch)) ShareLoudness(clipName, info, source, volume);
+}
+
+QZSound::ClipInfo* QZSound::PickTake(SoundTakes& row, std::string_view name) {
+    const auto infoOf = [this](const Asset<SoundClip>& clip) { return &clipDic.find(clip.Name())->second; };
+    const auto startedAlready = [&](const ClipInfo* info) {
+        const auto found = startedNow.find(name);
+        return found != startedNow.end() &&
+               std::ranges::any_of(found->second, [info](const Started& started) { return started.info == info; });
+    };
+    ClipInfo* info = infoOf(row.Next());
+    // A take that has all the copies it may have gives way to one that is free; two copies of one take started
+    // together are only the same sound louder, where another take makes the two sound as two.
+    for (const auto& clip : row.All()) {
+        if (info->Full()) info = infoOf(clip);
+    }
+    for (const auto& clip : row.All()) {
+        ClipInfo* other = infoOf(clip);
+        if (startedAlready(info) && !other->Full() && !startedAlready(other)) info = other;
+    }
+    return info;
+}
+
+void QZSound::ShareLoudness(std::string_view name, ClipInfo* info, Ref<SoundSource> source, float volume) {
+    auto& started = startedNow[std::string(name)];
+    started.push_back({info, std::move(source), volume});
+    // Their power adds up to one copy's, as for sounds that do not keep step.
+    const float share = 1 / std::sqrt(static_cast<float>(started.size()));
+    for (const Started& each : started) {
+        if (each.source) each.source->volume = each.volume * share;
+    }
 }
 
 void QZSound::Stop(std::string_view clipName) {
