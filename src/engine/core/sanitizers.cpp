@@ -15,4 +15,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libdbus-1.so\n";
 }
 
+/// The list of suppressions that served would land on the terminal of every run that exits.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 #endif
