@@ -124,11 +124,21 @@ TEST(SoundTakesByName, CopiesStartedTogetherAreOtherTakesAndShareTheirLoudness) 
     }
     EXPECT_EQ(volumes("tick"), std::vector{1.f}) << "another sound keeps its own";
 
+    // A copy a frame later sounds over their attack and takes its share, leaving theirs as they are.
     test::Step();
+    QZSoundHelper::Play("pop");
+    std::vector<float> all;
+    for (const char* take : {"pop1", "pop2", "pop3"}) std::ranges::copy(volumes(take), std::back_inserter(all));
+    std::ranges::sort(all);
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_FLOAT_EQ(all[0], 0.5f);
+    EXPECT_NEAR(all[1], 1 / std::sqrt(3.f), 1e-4f);
+
+    test::StepSeconds(0.2f);
     QZSoundHelper::Play("pop");
     int full = 0;
     for (const char* take : {"pop1", "pop2", "pop3"}) full += std::ranges::count(volumes(take), 1.f);
-    EXPECT_EQ(full, 1) << "the next frame starts afresh";
+    EXPECT_EQ(full, 1) << "one that comes later has its whole loudness";
 }
 
 TEST_F(SoundChannels, MusicStoppedBeforeItBeganStaysStopped) {

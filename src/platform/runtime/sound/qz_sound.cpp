@@ -14,6 +14,8 @@ namespace dawdle {
 namespace {
 
 Ref<Object> soundParent;
+/// Copies of one sound that start within this many frames are heard together, the later over the attack of the earlier.
+constexpr int kTogetherFrames = 6;
 
 Ref<Object> SoundParent() {
     if (!soundParent) {
@@ -149,10 +151,6 @@ QZSound::ClipInfo* QZSound::FindClipInfoByName(std::string_view clipName) {
 }
 
 void QZSound::Play(std::string_view clipName, float volume, bool loop, float pitch) {
-    if (startedFrame != Time::FrameCount()) {
-        startedFrame = Time::FrameCount();
-        startedNow.clear();
-    }
     const auto taken = takes.find(clipName);
     ClipInfo* info = taken != takes.end() ? PickTake(taken->second, clipName) : FindClipInfoByName(clipName);
     if (!info) return;
@@ -162,13 +160,14 @@ void QZSound::Play(std::string_view clipName, float volume, bool loop, float pit
 QZSound::ClipInfo* QZSound::PickTake(SoundTakes& row, std::string_view name) {
     const auto infoOf = [this](const Asset<SoundClip>& clip) { return &clipDic.find(clip.Name())->second; };
     const auto startedAlready = [&](const ClipInfo* info) {
-        const auto found = startedNow.find(name);
-        return found != startedNow.end() &&
-               std::ranges::any_of(found->second, [info](const Started& started) { return started.info == info; });
+        const auto found = startedLately.find(name);
+        return found != startedLately.end() && std::ranges::any_of(found->second, [info](const Started& started) {
+                   return started.info == info && Time::FrameCount() - started.frame < kTogetherFrames;
+               });
     };
     ClipInfo* info = infoOf(row.Next());
     // A take that has all the copies it may have gives way to one that is free; two copies of one take started
-    // together are only the same sound louder, where another take makes the two sound as two.
+    // together are only the same sound louder, where another take makes them sound as two.
     for (const auto& clip : row.All()) {
         if (info->Full()) info = infoOf(clip);
     }
@@ -180,12 +179,15 @@ QZSound::ClipInfo* QZSound::PickTake(SoundTakes& row, std::string_view name) {
 }
 
 void QZSound::ShareLoudness(std::string_view name, ClipInfo* info, Ref<SoundSource> source, float volume) {
-    auto& started = startedNow[std::string(name)];
-    started.push_back({info, std::move(source), volume});
-    // Their power adds up to one copy's, as for sounds that do not keep step.
+    const int now = Time::FrameCount();
+    auto& started = startedLately[std::string(name)];
+    std::erase_if(started, [now](const Started& each) { return now - each.frame >= kTogetherFrames; });
+    started.push_back({info, std::move(source), volume, now});
+    // Their power adds up to one copy's, as for sounds that do not keep step. Those of earlier frames sound already
+    // and keep their volume.
     const float share = 1 / std::sqrt(static_cast<float>(started.size()));
     for (const Started& each : started) {
-        if (each.source) each.source->volume = each.volume * share;
+        if (each.frame == now && each.source) each.source->volume = each.volume * share;
     }
 }
 

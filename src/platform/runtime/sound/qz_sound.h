@@ -79,20 +79,20 @@ private:
     ClipInfo* ClipOn(int channel) const;
     /// The clip of that name, or all its takes; none, after a failed assertion, for an unknown name.
     std::vector<ClipInfo*> InfosOf(std::string_view name);
-    /// The take to start: the next one, unless it is full or has started in this frame already and another has not.
+    /// The take to start: the next one, unless it is full or has just started and another has not.
     ClipInfo* PickTake(SoundTakes& row, std::string_view name);
-    /// Copies of one sound that start in the same frame share its loudness, so that a cluster popping at once sounds
-    /// fuller than one bubble without being several times as loud.
+    /// Copies of one sound that start within a few frames of each other share its loudness, so that a cluster popping
+    /// at once sounds fuller than one bubble without being several times as loud.
     void ShareLoudness(std::string_view name, ClipInfo* info, Ref<SoundSource> source, float volume);
 
-    /// A source started in this frame, and the volume that it was asked for.
+    /// A source started lately, and the volume that it was asked for.
     struct Started {
         ClipInfo* info = nullptr;
         Ref<SoundSource> source;
         float volume = 0;
+        int frame = 0;
     };
-    int startedFrame = -1;
-    std::map<std::string, std::vector<Started>, std::less<>> startedNow; ///< by the name that was asked for
+    std::map<std::string, std::vector<Started>, std::less<>> startedLately; ///< by the name that was asked for
 
     std::map<std::string, ClipInfo, std::less<>> clipDic; ///< never loses an entry, so pointers into it hold
     std::vector<ClipInfo*> clipsForBGM;                   ///< by channel; null for an unused one
