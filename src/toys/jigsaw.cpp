@@ -6,7 +6,6 @@
 #include "shell/audios.h"
 #include "shell/game_manager.h"
 #include "shell/toy_sounds.h"
-#include "toys/common/framework.h"
 #include "toys/input/touchable.h"
 
 namespace dawdle {
@@ -161,7 +160,7 @@ void Puzzle::OnRelease(const Tocco&) {
     const Ref<Object> piece = pezzi[pezzoSelezionato];
     const Vec3 slot = incavi[pezzoSelezionato]->Position();
     Tween::KillOf(piece);
-    if (ZelvinoFramework::Distanza2D(piece->Position(), slot, Asse::z) < sogliaIncastro) {
+    if (Distance(Vec2(piece->Position()), Vec2(slot)) < sogliaIncastro) {
         pezziMessi[pezzoSelezionato] = true;
         Stack(*piece, 0, 0);
         Tween::Move(piece, slot, kHandleSeconds).Easing(curvaIncastro);
@@ -189,7 +188,7 @@ void Puzzle::AttivaCollider() {
 }
 
 void Puzzle::CheckPezzi() {
-    if (ZelvinoFramework::IsArrayTrue(pezziMessi)) PuzzleFinito();
+    if (std::ranges::find(pezziMessi, false) == pezziMessi.end()) PuzzleFinito();
 }
 
 Routine Puzzle::Finish() {

@@ -4,7 +4,6 @@
 #include "engine/sprites/sprite.h"
 #include "publisher/plat_utils.h"
 #include "shell/audios.h"
-#include "toys/common/framework.h"
 #include "toys/common/stroked_fabric.h"
 
 namespace dawdle {
@@ -81,7 +80,7 @@ private:
     /// Steps with the height, so that the rows overlap like tiles whichever way they lie.
     float Depth(float y, bool up) const {
         const Vec3 top = angoloAltoSx->Position(), bottom = angoloBassoDx->Position();
-        const float height = ZelvinoFramework::Map(y, bottom.y, top.y, 0, 1);
+        const float height = InverseLerp(bottom.y, top.y, y);
         return up ? Lerp(bottom.z, top.z, height) + kFlippedDepth : Lerp(top.z, bottom.z, height);
     }
 

@@ -3,7 +3,6 @@
 #include "engine/core/core.h"
 #include "engine/core/language.h"
 #include "shell/toy_shelf.h"
-#include "toys/common/framework.h"
 
 namespace dawdle {
 
@@ -60,14 +59,14 @@ void SassiZen::PrendiPietra(Ref<Pietra> pietra) {
 
 void SassiZen::OnBeginDrag(const Tocco& tocco) {
     if (!pietraPresa) return;
-    offsetTocco = ZelvinoFramework::AzzeraAsse(tocco.posizioneWorld - pietraPresa->object->Position(), Asse::z);
+    offsetTocco = Vec3(Vec2(tocco.posizioneWorld - pietraPresa->object->Position()), 0);
     dragIniziato = true;
 }
 
 void SassiZen::OnKeep(const Tocco& tocco) {
     constexpr float kSettleDistance = 0.1f, kSettleShare = 0.95f;
     if (!pietraPresa || !dragIniziato) return;
-    const Vec3 toFinger = ZelvinoFramework::AzzeraAsse(tocco.posizioneWorld - pietraPresa->object->Position(), Asse::z);
+    const Vec3 toFinger = Vec3(Vec2(tocco.posizioneWorld - pietraPresa->object->Position()), 0);
     Vec3& velocity = pietraPresa->myRigid->velocity;
     velocity = Length(toFinger) > kSettleDistance ? (toFinger - offsetTocco) * potenzaDrag : velocity * kSettleShare;
 }

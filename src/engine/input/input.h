@@ -19,6 +19,7 @@ struct Touch {
     Vec2 delta{0};    ///< movement since the last frame
 
     bool Lifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+    bool operator==(const Touch&) const = default;
 };
 
 enum class MouseButton { Left, Right, Middle };

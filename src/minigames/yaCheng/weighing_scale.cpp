@@ -19,10 +19,6 @@ constexpr int kPressVibration = 5;
 constexpr float kPressRandomPitch = 0.08f;
 constexpr float kJiggle = 4, kJiggleOut = 0.2f, kJiggleBack = 0.1f;
 
-bool SameTouch(const Touch& a, const Touch& b) {
-    return a.fingerId == b.fingerId && a.phase == b.phase && a.position == b.position && a.delta == b.delta;
-}
-
 } // namespace
 
 /// A kitchen scale that weighs fingers: each one on its plate adds a weight that is drawn anew whenever a finger
@@ -75,7 +71,7 @@ bool enterGame_yaCheng::clickEffect(const Touch& touch) const {
 
 bool enterGame_yaCheng::checkWeChatTouch(const Touch& touch) {
     if (!PlatUtils::isWeb()) return true;
-    if (std::ranges::any_of(touchPosDic, [&](const Touch& seen) { return SameTouch(seen, touch); })) return false;
+    if (std::ranges::find(touchPosDic, touch) != touchPosDic.end()) return false;
     touchPosDic.push_back(touch);
     return true;
 }

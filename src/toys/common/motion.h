@@ -6,7 +6,6 @@
 
 #include "engine/core/event.h"
 #include "engine/physics3d/physics3d.h"
-#include "toys/common/framework.h"
 
 namespace dawdle {
 
@@ -75,6 +74,9 @@ public:
 
     void OnFrame() override;
 };
+
+/// An axis.
+enum class Asse { x, y, z };
 
 /// Points one of its axes away from a target, or at it.
 class LookAt : public Component {

@@ -3,7 +3,6 @@
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
 #include "shell/game_manager.h"
-#include "toys/common/framework.h"
 
 namespace dawdle {
 namespace {
@@ -13,7 +12,7 @@ constexpr float kCloseEnough = 1;
 constexpr float kStill = 1e-4f;
 
 Vec3 OnFabric(const Tocco& tocco) {
-    return ZelvinoFramework::AzzeraAsse(tocco.posizioneWorld, Asse::z);
+    return Vec3(Vec2(tocco.posizioneWorld), 0);
 }
 
 } // namespace
@@ -73,7 +72,7 @@ void StrokedFabric::FinisciTratto(const Tocco& tocco) {
 Routine StrokedFabric::Finish(Vec3 target) {
     float left = 0;
     do {
-        left = ZelvinoFramework::Distanza2D(myTrans->Position(), target, Asse::z);
+        left = Distance(Vec2(myTrans->Position()), Vec2(target));
         Chase(target, velocitaFinisciTratto);
         co_await NextFrame();
     } while (left > kCloseEnough);

@@ -3,7 +3,6 @@
 #include "engine/core/core.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "toys/common/invoker.h"
 
 namespace dawdle {
 namespace {
@@ -88,8 +87,7 @@ void TransizioniUI::Appari() {
         Run(Tween::Spin(object, kForward, gradiRotazioneAppari, tempoRotazioneAppari), easingRotazioneAppari,
             delayRotazioneAppari);
     }
-    Invoker::InvokeDelayed([this] { callbackAppari.Raise(); }, CalcolaTempoAnimazione(TipoAnimazione::apparizione),
-                           this);
+    Delay(this, CalcolaTempoAnimazione(TipoAnimazione::apparizione), [this] { callbackAppari.Raise(); }).RealTime();
 }
 
 void TransizioniUI::Scompari(bool disableOnEnd) {
@@ -107,8 +105,10 @@ void TransizioniUI::Scompari(bool disableOnEnd) {
             delayRotazioneScompari);
     }
     const float tempoTotaleScomparsa = CalcolaTempoAnimazione(TipoAnimazione::scomparsa);
-    Invoker::InvokeDelayed([this] { callbackScompari.Raise(); }, tempoTotaleScomparsa, this);
-    if (disableOnEnd) Invoker::InvokeDelayed([this] { Disattiva(); }, tempoTotaleScomparsa, this);
+    Delay(this, tempoTotaleScomparsa, [this, disableOnEnd] {
+        callbackScompari.Raise();
+        if (disableOnEnd) Disattiva();
+    }).RealTime();
 }
 
 void TransizioniUI::Resetta() {
@@ -124,10 +124,6 @@ void TransizioniUI::Disattiva() {
     object->SetActive(false);
 }
 
-void TransizioniUI::TESSST() {
-    Log::Info("sakdjk");
-}
-
 REGISTER_COMPONENT(TransizioniUI, animazioneInEntrata, animazioneInUscita, onStart, onEnable, disattivaAllUscita,
                    scalaAppari, scalaInizialeAppari, easingScalaAppari, delayScalaAppari, tempoScalaAppari,
                    opacitaAppari, opacitaInizialeAppari, easingOpacitaAppari, delayOpacitaAppari, tempoOpacitaAppari,
@@ -139,6 +135,6 @@ REGISTER_COMPONENT(TransizioniUI, animazioneInEntrata, animazioneInUscita, onSta
                    vettoreMovimentoScompari, easingMovimentoScompari, delayMovimentoScompari, tempoMovimentoScompari,
                    rotazioneScompari, gradiRotazioneScompari, easingRotazioneScompari, delayRotazioneScompari,
                    tempoRotazioneScompari, callbackAppari, callbackScompari, Appari, Scompari, Resetta, Disattiva,
-                   TestaAppari, TestaScompari, TESSST);
+                   TestaAppari, TestaScompari);
 
 } // namespace dawdle

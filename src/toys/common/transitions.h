@@ -64,7 +64,6 @@ public:
     float CalcolaTempoAnimazione(TipoAnimazione tipo) const;
     void TestaAppari() { Appari(); }
     void TestaScompari() { Scompari(disattivaAllUscita); }
-    void TESSST();
 
     void OnEnable() override;
     void OnStart() override;

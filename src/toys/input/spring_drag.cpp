@@ -119,11 +119,7 @@ void MultiDragRigidbody2D::OnFrame() {
 
 bool MultiDragRigidbody2D::canNextCode(const Touch& touch) {
     if (!PlatUtils::isWeb()) return true;
-    const bool fresh = std::ranges::none_of(hasTouchs, [&](const Touch& seen) {
-        return seen.fingerId == touch.fingerId && seen.phase == touch.phase && seen.position == touch.position &&
-               seen.delta == touch.delta;
-    });
-    Log::Info("HHHHHHHHHHH: {}", fresh ? "True" : "False");
+    const bool fresh = std::ranges::find(hasTouchs, touch) == hasTouchs.end();
     if (fresh) hasTouchs.push_back(touch);
     return fresh;
 }

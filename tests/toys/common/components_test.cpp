@@ -1,6 +1,5 @@
 #include "engine/ui/canvas.h"
 #include "support/fingers.h"
-#include "toys/common/invoker.h"
 #include "toys/common/transitions.h"
 #include "toys/input/buttons.h"
 #include "toys/input/tilt.h"
@@ -46,17 +45,6 @@ TEST(ToyTransitions, RunInRealTimeAndLeaveTheElementAsItRested) {
     DestroyNow(panel->object);
     Step(60);
     EXPECT_EQ(*appeared, 1);
-}
-
-TEST(ToyTransitions, TheInvokerComesBackAfterItsHostHasGone) {
-    std::string calls;
-    Invoker::InvokeDelayed([&] { calls += 'a'; }, 0);
-    DestroyNow(Invoker::Instance()->object);
-    Invoker::InvokeDelayed([&] { calls += 'b'; }, 0.1f);
-    Step(3);
-    EXPECT_EQ(calls, "");
-    Step(20);
-    EXPECT_EQ(calls, "b");
 }
 
 TEST(ToyButton, ClicksOnlyWhenLetGoOnIt) {
