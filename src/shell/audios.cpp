@@ -29,7 +29,7 @@ void MyAudios::PlaySound(const Asset<SoundClip>& clip, bool isloop, float volume
     // A game may have emptied the source early; the timer of that sound must not cut this one short.
     const std::string timer = "MyAudios source " + std::to_string(free - audioSources.begin());
     Tween::KillById(timer);
-    if (!isloop) MyTool::DelayToDo([source] { source->clip = {}; }, clip->Length(), allTweens).Id(timer);
+    if (!isloop) Delay(allTweens, clip->Length(), [source] { source->clip = {}; }).Id(timer);
 }
 
 void MyAudios::PlayBtnSound() {

@@ -38,7 +38,7 @@ void ProjectLoadingUI::RideFromMiddle(Ref<Object> rider) {
 void ProjectLoadingUI::ShowDots(int count) {
     int number = 0;
     for (const auto& dot : MyGameManager::IsChinese() ? dians_cn : dians_en) dot->SetActive(++number <= count);
-    MyTool::DelayToDo([this, count] { ShowDots(count % kDots + 1); }, kDotSeconds, allTweens);
+    Delay(allTweens, kDotSeconds, [this, count] { ShowDots(count % kDots + 1); });
 }
 
 void ProjectLoadingUI::OnStart() {

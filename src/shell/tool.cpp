@@ -76,7 +76,7 @@ void MyTool::SetObjAndAllChildsIsStatic(Ref<Object> obj) {
     const auto mark = [obj] {
         for (const auto& each : obj->Subtree()) each->GetOrAdd<StaticScenery>();
     };
-    DelayToDo(mark, kSettleSeconds, obj);
+    Delay(obj, kSettleSeconds, mark);
 }
 
 Vec3 MyTool::GetRelativePosition(Ref<Object> origin, Vec3 position) {

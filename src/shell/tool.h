@@ -43,9 +43,6 @@ public:
     using WaypointAction = std::function<void(int)>;
     using Waypoints = std::vector<Vec3>;
 
-    // Delays never run inside the call, not even those of 0 seconds.
-    static Tween DelayToDo(Action delayToDo, float delayTime, Lifetime owner);
-    static Tween DelayToDo_igNoreTimeScale(Action delayToDo, float delayTime, Lifetime owner);
     /// Calls `onUpdate` in every frame of that much game time.
     static Tween TweenUpdate(Action onUpdate, float tweenTime, Lifetime owner, Action onComplete = {});
     /// The same in every physics step.
@@ -122,14 +119,6 @@ public:
     /// In the camera's view, with no other collider in front of it.
     static bool ObjIsInView(Ref<Object> obj, Ref<Camera> cam);
 
-    // Both ends are included.
-    static int GetRandomIntNum(int minVal, int maxVal) { return RandomInt(minVal, maxVal + 1); }
-    static float GetRandomFloatNum(float minVal, float maxVal) { return RandomFloat(minVal, maxVal); }
-    template <class Range>
-    static Range& ShuffleArray(Range& array) {
-        Shuffle(array);
-        return array;
-    }
     /// Rounded to that many decimals.
     static float GetFloatSubXiaoShu(float val, int xiaoShuWeiShu);
     /// {k, b} of the line y = kx + b through two points, with every step rounded to three decimals.

@@ -24,16 +24,8 @@ float PlayedShare(std::string_view clip) {
 
 } // namespace
 
-Tween MyTool::DelayToDo(Action delayToDo, float delayTime, Lifetime owner) {
-    return Tween::Timer(owner, delayTime).OnComplete(owner, std::move(delayToDo));
-}
-
-Tween MyTool::DelayToDo_igNoreTimeScale(Action delayToDo, float delayTime, Lifetime owner) {
-    return DelayToDo(std::move(delayToDo), delayTime, owner).RealTime();
-}
-
 Tween MyTool::TweenUpdate(Action onUpdate, float tweenTime, Lifetime owner, Action onComplete) {
-    return DelayToDo(std::move(onComplete), tweenTime, owner).OnUpdate(owner, std::move(onUpdate));
+    return Delay(owner, tweenTime, std::move(onComplete)).OnUpdate(owner, std::move(onUpdate));
 }
 
 Tween MyTool::TweenFixedUpdate(Action onUpdate, float tweenTime, Lifetime owner, Action onComplete) {
@@ -143,7 +135,7 @@ float MyTool::GetAnimatorClipLength(Ref<Animator> animator, const std::string& n
 Tween MyTool::SetAnimatorPlayClipOnce(Ref<Animator> animator, const std::string& clipName, Action onClipPlayFinish,
                                       float speedBei) {
     PlayAni(animator, clipName, speedBei);
-    return DelayToDo(std::move(onClipPlayFinish), GetAnimatorClipLength(animator, clipName), animator);
+    return Delay(animator, GetAnimatorClipLength(animator, clipName), std::move(onClipPlayFinish));
 }
 
 void MyTool::SetAnimatorPlayClip_1_L(Ref<Animator> animator, const std::string& first, const std::string& second,

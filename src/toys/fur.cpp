@@ -107,7 +107,7 @@ private:
         suonoSequin->pitch = 1 + RandomFloat(-kPitchSpread, kPitchSpread);
         suonoSequin->Stop();
         suonoSequin->Play();
-        MyTool::DelayToDo([this] { canPlaySound = true; }, suonoSequin->clip->Length(), this);
+        Delay(this, suonoSequin->clip->Length(), [this] { canPlaySound = true; });
     }
 
     float sinceCheck = 0;

@@ -120,9 +120,9 @@ void Puzzle::Inizializza() {
 }
 
 Routine Puzzle::ShowAndShuffle() {
-    MyTool::DelayToDo([this] { aniObj->SetActive(true); }, kCountdownAt, allTweens);
+    Delay(allTweens, kCountdownAt, [this] { aniObj->SetActive(true); });
     for (const float at : kTicksAt) {
-        MyTool::DelayToDo([this] { MyAudios::Instance()->PlaySound(daoJiShiClip, false, 0.2f); }, at, allTweens);
+        Delay(allTweens, at, [this] { MyAudios::Instance()->PlaySound(daoJiShiClip, false, 0.2f); });
     }
     co_await Seconds(kShuffleAt);
 

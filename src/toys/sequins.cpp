@@ -110,7 +110,7 @@ private:
         const auto& take = audioClip.Next();
         MyAudios::Instance()->PlaySound(take);
         isPlaying = true;
-        MyTool::DelayToDo([this] { isPlaying = false; }, take->Length(), this);
+        Delay(this, take->Length(), [this] { isPlaying = false; });
     }
 
     Vec3 accelerazione{0};  ///< smoothed
@@ -127,7 +127,7 @@ public:
     void OnStart() override {
         constexpr float kWebDelay = 0.3f;
         if (PlatUtils::isWeb()) {
-            MyTool::DelayToDo([this] { trigerObj->SetActive(true); }, kWebDelay, this);
+            Delay(this, kWebDelay, [this] { trigerObj->SetActive(true); });
         } else {
             trigerObj->SetActive(true);
         }

@@ -10,15 +10,15 @@
 namespace dawdle {
 using namespace test;
 
-TEST(MyTool, DelaysFollowTheirClockAndTheirOwner) {
+TEST(TweenList, DelaysFollowTheirClockAndTheirOwner) {
     std::string ran;
     TweenList list;
     const auto owner = Object::Create("owner");
-    MyTool::DelayToDo([&] { ran += "killed "; }, 0, list);
+    Delay(list, 0, [&] { ran += "killed "; });
     list.KillAll();
-    MyTool::DelayToDo([&] { ran += "game "; }, 0.5f, list);
-    MyTool::DelayToDo_igNoreTimeScale([&] { ran += "real "; }, 0, list);
-    MyTool::DelayToDo([&] { ran += "orphan "; }, 0.5f, owner);
+    Delay(list, 0.5f, [&] { ran += "game "; });
+    Delay(list, 0, [&] { ran += "real "; }).RealTime();
+    Delay(owner, 0.5f, [&] { ran += "orphan "; });
     MyTool::SetObjAndAllChildsIsStatic(owner);
     EXPECT_EQ(ran, "");
     Destroy(owner);

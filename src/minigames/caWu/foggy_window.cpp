@@ -14,7 +14,7 @@ constexpr float kClearSeconds = 3;
 
 void enterGame_caWu::CaChuFinish(Ref<Object> caCuObj) {
     Destroy(caCuObj);
-    MyTool::DelayToDo([this] { MistOver(); }, kClearSeconds, allTweens);
+    Delay(allTweens, kClearSeconds, [this] { MistOver(); });
 }
 
 void enterGame_caWu::MistOver() {
@@ -50,7 +50,7 @@ void ChangeTexturePixel::PlayCaCuSound() {
     isPlayingSound = true;
     const auto& take = caCuClip.Next();
     MyAudios::Instance()->PlaySound(take);
-    soundTimer = MyTool::DelayToDo([this] { isPlayingSound = false; }, take->Length(), this);
+    soundTimer = Delay(this, take->Length(), [this] { isPlayingSound = false; });
     enterGame_caWu_1->allTweens.Add(soundTimer);
 }
 

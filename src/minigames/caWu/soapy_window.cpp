@@ -46,7 +46,7 @@ public:
 
     void EndGame() {
         curGameObj->Find("tu_hu")->SetActive(false);
-        MyTool::DelayToDo([this] { StartGame(); }, kCleanSeconds, allTweens);
+        Delay(allTweens, kCleanSeconds, [this] { StartGame(); });
     }
 
     void OnStart() override {

@@ -36,7 +36,7 @@ public:
         if (obj->Find("x")->ActiveSelf() || obj->Find("o")->ActiveSelf()) return;
         canPlayerXiaQi = false;
         Place(obj->Find("x"), kCrossPitch);
-        MyTool::DelayToDo([this] { EquicRes(); }, kThinkSeconds, allTweens);
+        Delay(allTweens, kThinkSeconds, [this] { EquicRes(); });
     }
 
 private:
@@ -73,12 +73,12 @@ private:
     void Finish(jingZi_RES result, int stroke, const Asset<SoundClip>& clip) {
         jingZi_res = result;
         ShowResGang(stroke);
-        MyTool::DelayToDo([clip] { MyAudios::Instance()->PlaySound(clip); }, kResultBeat, allTweens);
+        Delay(allTweens, kResultBeat, [clip] { MyAudios::Instance()->PlaySound(clip); });
         const auto restart = [this] {
             ShowResGang(0);
             startGame();
         };
-        MyTool::DelayToDo(restart, 2 * kResultBeat, allTweens);
+        Delay(allTweens, 2 * kResultBeat, restart);
     }
 
     void AiXiaQi_SuiJi() { PlaceNought(FirstEmptyCell().value()); }

@@ -115,23 +115,23 @@ private:
             click_1_obj->SetActive(false);
             second->SetActive(false);
             if (++fnishCount < kPairs) return BeginTry();
-            MyTool::DelayToDo([this] { XiPai(); }, kRedealSeconds, allTweens);
+            Delay(allTweens, kRedealSeconds, [this] { XiPai(); });
         };
-        MyTool::DelayToDo(remove, kPairSeconds, allTweens);
+        Delay(allTweens, kPairSeconds, remove);
     }
 
     void TurnBack(Ref<Object> second) {
         if (std::exchange(canPlayFail, false)) {
             failAudio->Stop();
             failAudio->Play();
-            MyTool::DelayToDo([this] { canPlayFail = true; }, kQuietSeconds, allTweens);
+            Delay(allTweens, kQuietSeconds, [this] { canPlayFail = true; });
         }
         const auto close = [this, second] {
             MyAudios::Instance()->PlaySound(flipClips.Next(), false, kCloseVolume);
             PlayCardAni(false, click_1_obj);
             PlayCardAni(false, second, [this] { BeginTry(); });
         };
-        MyTool::DelayToDo(close, kMissSeconds, allTweens);
+        Delay(allTweens, kMissSeconds, close);
     }
 
     /// A card's place: its row follows the screen's height, so the anchors go with it.

@@ -38,7 +38,7 @@ public:
     void OnStart() override {
         for (const auto& thing : pool->Children()) Store(thing);
         ShowCount(0);
-        MyTool::DelayToDo([this] { canFalling = true; }, 1, allTweens);
+        Delay(allTweens, 1, [this] { canFalling = true; });
     }
 
     void OnPhysicsStep() override {
@@ -66,7 +66,7 @@ public:
             MyAudios::Instance()->PlaySound(jieJinDouClip.Next());
             ShowCount(douZiNum + 1);
         };
-        MyTool::DelayToDo(score, kSlideSeconds / 2, allTweens);
+        Delay(allTweens, kSlideSeconds / 2, score);
     }
 
     /// A bomb has reached the basin's mouth.
@@ -115,7 +115,7 @@ private:
         const Ref<Object> thing = spare.back();
         spare.pop_back();
         const auto between = [](float low, float high) {
-            return MyTool::GetRandomIntNum(static_cast<int>(low), static_cast<int>(high));
+            return RandomInt(static_cast<int>(low), static_cast<int>(high) + 1);
         };
         thing->SetParent(fallThingsPar);
         thing->SetPosition({between(leftPos->Position().x, rightPos->Position().x),

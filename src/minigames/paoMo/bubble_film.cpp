@@ -37,7 +37,7 @@ void enterGame_paoMo::CheckNum() {
     MyAudios::Instance()->PlayPaiShouSussSound();
     curPaintNum = curPaintNum % kPictureCount + 1;
     Settings::SetInt(kPictureKey, curPaintNum);
-    MyTool::DelayToDo([this] { StartGame(); }, kNextPictureDelay, allTweens);
+    Delay(allTweens, kNextPictureDelay, [this] { StartGame(); });
 }
 
 void enterGame_paoMo::PlaySound() {
@@ -52,7 +52,7 @@ void enterGame_paoMo::PlayAni(Vec3 position) {
     burst->SetPosition(position);
     burst->SetActive(true);
     burstTimers[index].Kill();
-    burstTimers[index] = MyTool::DelayToDo([burst] { burst->SetActive(false); }, kBurstSeconds, allTweens);
+    burstTimers[index] = Delay(allTweens, kBurstSeconds, [burst] { burst->SetActive(false); });
 }
 
 void paoMo_iPointButton::OnCreate() {

@@ -51,7 +51,7 @@ private:
         const auto idle = std::ranges::find_if(pool, [](const auto& tip) { return !tip->ActiveSelf(); });
         if (idle == pool.end()) return;
         const Ref<Object> tip = *idle;
-        const std::string picture = "Image_" + std::to_string(MyTool::GetRandomIntNum(1, 4));
+        const std::string picture = "Image_" + std::to_string(RandomInt(1, 5));
         const auto look = tip->Find(picture)->Get<CanvasGroup>();
         look->alpha = 1;
         tip->SetLocalPosition({0, kTipStartY, 0});
@@ -60,7 +60,7 @@ private:
         alltweens.Add(Tween::LocalMoveY(tip, kTipEndY, kTipSeconds));
         alltweens.Add(Tween::Fade(look, 0, kTipSeconds).Easing(Ease::InQuad));
         alltweens.Add(Tween::Scale(tip, 0.5f, kTipSeconds - kShrinkDelay).After(kShrinkDelay));
-        MyTool::DelayToDo([tip] { tip->SetActive(false); }, kTipSeconds + kShrinkDelay, alltweens);
+        Delay(alltweens, kTipSeconds + kShrinkDelay, [tip] { tip->SetActive(false); });
     }
 
     bool swinging = false;

@@ -68,9 +68,9 @@ void tanZhu_qiu::OnContactEnter(const Contact2D& contact) {
 }
 
 void tanZhu_qiu::Kick() {
-    rb->AddForce({0, MyTool::GetRandomIntNum(12, 14)}, ForceKind::Impulse);
+    rb->AddForce({0, RandomInt(12, 15)}, ForceKind::Impulse);
     MyAudios::Instance()->PlaySound(fuQiClip.Next());
-    MyTool::DelayToDo([this] { rb->AddForce({MyTool::GetRandomIntNum(-1, 1), 0}, ForceKind::Impulse); }, 1, allTweens);
+    Delay(allTweens, 1, [this] { rb->AddForce({RandomInt(-1, 2), 0}, ForceKind::Impulse); });
 }
 
 void tanZhu_qiu::Bounce(const Contact2D& contact, float speed) {

@@ -34,7 +34,7 @@ void enterGame_daHuoJi::Btn_DaHuo() {
     Tween::LocalRotate(gaiZi, {0, 0, isOpen ? kOpenAngle : 0}, kFlipSeconds).OnComplete(allTweens, [this] {
         canControl = true;
     });
-    MyTool::DelayToDo([this] { ShowFlame(); }, kFlameDelay, allTweens);
+    Delay(allTweens, kFlameDelay, [this] { ShowFlame(); });
 }
 
 void enterGame_daHuoJi::ShowFlame() {

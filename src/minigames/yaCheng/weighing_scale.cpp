@@ -88,7 +88,7 @@ void enterGame_yaCheng::OnFrame() {
             const bool onPlate = clickEffect(touch);
             const bool landsOrLeaves = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended;
             if (landsOrLeaves && onPlate && checkWeChatTouch(touch)) {
-                standVal = MyTool::GetRandomFloatNum(kLightest, kHeaviest);
+                standVal = RandomFloat(kLightest, kHeaviest);
                 MyGameManager::Vibrate(kPressVibration);
                 GestoreSuoni::Instance()->Play(touchAudioClip, 1, kPressRandomPitch, 1, 0, true);
                 if (touch.phase == TouchPhase::Began && canTween) Jiggle();
@@ -118,8 +118,7 @@ void enterGame_yaCheng::OnFrame() {
 void enterGame_yaCheng::Jiggle() {
     canTween = false;
     const Vec3 rest = tuoPan->LocalPosition();
-    const Vec3 shaken =
-        rest + Vec3(MyTool::GetRandomFloatNum(-kJiggle, kJiggle), MyTool::GetRandomFloatNum(-kJiggle, kJiggle), 0);
+    const Vec3 shaken = rest + Vec3(RandomFloat(-kJiggle, kJiggle), RandomFloat(-kJiggle, kJiggle), 0);
     allTweens.Add(MyTool::TweenLocalMove(tuoPan, shaken, kJiggleOut, [this, rest] {
         allTweens.Add(MyTool::TweenLocalMove(tuoPan, rest, kJiggleBack, [this] { canTween = true; }));
     }));

@@ -87,7 +87,7 @@ void CutSprite::ShowBlade(int index, Vec2 position) {
     blade->SetPositionXY(position);
     blade->SetEuler({0, 0, enterGame_qieShuiGuo_1->angle});
     for (const auto& each : daoYing) each->SetActive(each == blade);
-    MyTool::DelayToDo([blade] { blade->SetActive(false); }, kBladeSeconds, this);
+    Delay(this, kBladeSeconds, [blade] { blade->SetActive(false); });
 }
 
 void qieShuiGuo_obj::OnCreate() {

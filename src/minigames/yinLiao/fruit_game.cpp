@@ -28,7 +28,8 @@ void enterGame_qieShuiGuo::OnPhysicsStep() {
 void enterGame_qieShuiGuo::LaunchWave() {
     if (std::ssize(birthPoints) < curWavaNum) return Log::Error("Insufficient birth points for the assigned fruits!");
     std::vector<Ref<Object>> markers(birthPoints.begin(), birthPoints.begin() + curWavaNum);
-    for (const auto& marker : MyTool::ShuffleArray(markers)) Launch(RandomItem(pefabs), marker->Position());
+    Shuffle(markers);
+    for (const auto& marker : markers) Launch(RandomItem(pefabs), marker->Position());
     curWavaNum = curWavaNum % kLargestWave + 1;
 }
 
@@ -36,9 +37,9 @@ void enterGame_qieShuiGuo::Launch(Ref<Object> fruitTemplate, Vec3 from) {
     const Ref<Object> fruit = Instantiate(fruitTemplate, from, {}, GameSpece);
     fruit->Get<CutSprite>()->enterGame_qieShuiGuo_1 = this;
     const Vec2 straightUp{0, kLaunchImpulse};
-    const float lean = MyTool::GetRandomFloatNum(-kLaunchLean, kLaunchLean);
+    const float lean = RandomFloat(-kLaunchLean, kLaunchLean);
     fruit->Find("cutObj")->Get<Body2D>()->AddForce(straightUp + Rotated(straightUp, lean), ForceKind::Impulse);
-    MyTool::DelayToDo([fruit] { Destroy(fruit); }, nextWaveTime - kClearedBeforeWave, allTweens);
+    Delay(allTweens, nextWaveTime - kClearedBeforeWave, [fruit] { Destroy(fruit); });
 }
 
 void enterGame_qieShuiGuo::OnFrame() {

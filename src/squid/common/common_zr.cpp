@@ -46,10 +46,6 @@ void TRV::AndroidTools::CallAndroid(std::string_view method, const JavaArguments
     }
 }
 
-int CommonZR::onGetRandomNumber(int t_min, int t_max, int) {
-    return RandomInt(t_min, t_max + 1);
-}
-
 void CommonZR::onPlayIphoneShake() {
     if (!android_tools) android_tools.emplace();
     android_tools->Shake(AndroidShakeTime);

@@ -28,13 +28,10 @@ private:
 
 } // namespace TRV
 
-/// The party games' random numbers, vibration and screen fitting.
+/// The party games' vibration and screen fitting.
 class CommonZR {
 public:
     static inline int AndroidShakeTime = 200; ///< milliseconds
-
-    /// Both ends are included. Every draw comes from the one random source, so no caller needs a seed of its own.
-    static int onGetRandomNumber(int t_min, int t_max, int seed = -1);
 
     static void onPlayIphoneShake();
     static void onPlayIphoneShake_Jyds() { onPlayIphoneShake(); }

@@ -24,7 +24,7 @@ void squicGame_jieSuanUI::OnEnable() {
     winPanel->SetActive(isWin);
     failPanel->SetActive(!isWin);
     caiDai->SetActive(isWin);
-    if (isWin) MyTool::DelayToDo([this] { caiDai->SetActive(false); }, kConfettiSeconds, allTweens);
+    if (isWin) Delay(allTweens, kConfettiSeconds, [this] { caiDai->SetActive(false); });
     MyAudios::Instance()->PlaySound(isWin ? winAudioClip : loseAudioClip);
     ShowByLanguage(cnObjs, enObjs);
     ShowFigure();

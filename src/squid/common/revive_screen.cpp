@@ -45,7 +45,7 @@ void squicGame_fuHuoUI::StartCountdown() {
         MyAudios::Instance()->PlayCommonDaoJiShi(kTickVolume);
         MyTool::TweenFixedUpdate_ignoreTimeScale([this] { CountDown(); }, kSeconds, allTweens, [this] { Btn_no(); });
     };
-    MyTool::DelayToDo_igNoreTimeScale(count, kCountdownDelay, allTweens);
+    Delay(allTweens, kCountdownDelay, count).RealTime();
 }
 
 void squicGame_fuHuoUI::CountDown() {
@@ -91,7 +91,7 @@ void squicGame_fuHuoUI::Btn_no() {
 
 void muTouRen_fuHuoUI::OnEnable() {
     for (int call = 0; call < squicGame_fuHuoUI::kSeconds; ++call) {
-        MyTool::DelayToDo([this] { --remainTime; }, 1, allTweens);
+        Delay(allTweens, 1, [this] { --remainTime; });
     }
 }
 

@@ -23,7 +23,7 @@ float DistanceToNearest(Vec3 place, const std::vector<Vec3>& others) {
 
 float DrawWholeNear(float centre, int reach) {
     const int whole = static_cast<int>(centre);
-    return static_cast<float>(CommonZR::onGetRandomNumber(whole - reach, whole + reach));
+    return static_cast<float>(RandomInt(whole - reach, whole + reach + 1));
 }
 
 } // namespace
@@ -39,8 +39,8 @@ std::optional<Vec3> RedLightField::DrawRacerPlace(Vec3 player, std::vector<Vec3>
 
 std::optional<Vec3> RedLightField::DrawObstaclePlace(float startLineZ, float y, std::vector<Vec3>& taken) {
     for (int tries = 0; tries < kTries; ++tries) {
-        const Vec3 place{MyTool::GetRandomFloatNum(-kObstacleHalfWidth, kObstacleHalfWidth), y,
-                         MyTool::GetRandomFloatNum(startLineZ + kClearAfterStart, 0)};
+        const Vec3 place{RandomFloat(-kObstacleHalfWidth, kObstacleHalfWidth), y,
+                         RandomFloat(startLineZ + kClearAfterStart, 0)};
         const bool inCorridor =
             place.z >= kCorridorStart && place.z <= kCorridorEnd && std::abs(place.x) <= kCorridorHalfWidth;
         if (!inCorridor && DistanceToNearest(place, taken) > kObstacleGap) return taken.emplace_back(place);

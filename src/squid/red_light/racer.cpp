@@ -57,7 +57,7 @@ Tumble TumbleOf(int modelId) {
 const char* DrawAnimation(std::span<const char* const> names) {
     constexpr int kShare = 300;
     const int count = static_cast<int>(names.size());
-    return names[std::min(CommonZR::onGetRandomNumber(0, count * kShare) / kShare, count - 1)];
+    return names[std::min(RandomInt(0, count * kShare + 1) / kShare, count - 1)];
 }
 
 // A faded tree drops a share of its pixels rather than blending, so that its crowns and trunk do not show through
@@ -93,7 +93,7 @@ void PlayerController::onInitRoleData(int t_id, Ref<WoodenManController> t_Woode
     RoleID = t_id;
     m_WoodenManController = t_WoodenManController;
     if (IsPlayer) return;
-    moveSpeed += static_cast<float>(CommonZR::onGetRandomNumber(static_cast<int>(moveSpeed * -kMostSpeedLost), 0));
+    moveSpeed += static_cast<float>(RandomInt(static_cast<int>(moveSpeed * -kMostSpeedLost), 1));
 }
 
 float PlayerController::onPlayAnimation(const std::string& t_name, Action t_playovercb) {
@@ -200,7 +200,7 @@ void PlayerController::onKillRole() {
 void PlayerController::onPlayDeath() {
     const Tumble tumble = TumbleOf(modelId);
     const char* fall = DrawAnimation(kFalls);
-    if (tumble.likelier) fall = MyTool::GetRandomFloatNum(1, 10) >= 5 ? tumble.likelier : tumble.other;
+    if (tumble.likelier) fall = RandomFloat(1, 10) >= 5 ? tumble.likelier : tumble.other;
     if (characterModel && tumble.settles) {
         allTweens.Add(Tween::LocalMoveY(characterModel, tumble.height, kSettleSeconds));
     } else if (characterModel) {
@@ -259,7 +259,7 @@ void PlayerController::onPassLevelMoveAnimation(float t_movetime, Action t_actio
 }
 
 void PlayerController::onPlayWin() {
-    const bool rallies = CommonZR::onGetRandomNumber(0, 1000) >= 500;
+    const bool rallies = RandomInt(0, 1001) >= 500;
     if (IsPlayer) {
         m_WoodenManController->onSetGameResult(true);
         CommonZR::onPlayIphoneShakeByTime(kWinVibration);
@@ -300,7 +300,7 @@ namespace ZR {
 void EnemyAICtrl::onSetRandomState(bool issafe) {
     constexpr int kDraws = 10000, kStandAtGreen = 999, kStandAtRed = 6999;
     if (IsPlayer) return;
-    const bool runs = CommonZR::onGetRandomNumber(0, kDraws) > (issafe ? kStandAtGreen : kStandAtRed);
+    const bool runs = RandomInt(0, kDraws + 1) > (issafe ? kStandAtGreen : kStandAtRed);
     m_CurrentRoleState = runs ? EOLESTATE::RUNING : EOLESTATE::IDLE;
 }
 

@@ -179,14 +179,14 @@ void WoodenManController::SetLineWin() {
 
 void WoodenManController::BlinkLine(bool shown) {
     lineWinMeshRender->SetEnabled(shown);
-    MyTool::DelayToDo([this, shown] { BlinkLine(!shown); }, kBlinkSeconds, lineWinTweens);
+    Delay(lineWinTweens, kBlinkSeconds, [this, shown] { BlinkLine(!shown); });
 }
 
 void WoodenManController::onShootMoveRole(Ref<Object> racer) {
     const int last = static_cast<int>(m_allBatteryCtrlList.size()) - 1;
     if (last < 0) return;
     int turret = 0;
-    do turret = CommonZR::onGetRandomNumber(0, last);
+    do turret = RandomInt(0, last + 1);
     while (turret == m_logBeforBatteryID && last > 0);
     m_allBatteryCtrlList[turret]->onShootLine(racer->Position() + kUp * kAimHeight);
     onPlayGunAudio();
@@ -217,7 +217,7 @@ void WoodenManController::onSetGameResult(bool iswin) {
     SilenceSong();
     if (!std::exchange(m_IsStartGame, false)) return;
     const Map_level1& row = m_CurrentMap_level1Data;
-    const int gold = iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0;
+    const int gold = iswin ? RandomInt(row.level_gold_min, row.level_gold_max + 1) : 0;
     const auto report = [this, iswin, gold] {
         if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return FailPartyGame();
         PauseAllGameAudioSource();

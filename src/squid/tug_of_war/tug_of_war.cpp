@@ -191,7 +191,7 @@ void BHManController::MoveBand() {
     _SafeAreaUpdateTime = 0;
     if (_SafeAreaUpdateCount >= row.level_range) return;
     ++_SafeAreaUpdateCount;
-    const int low = CommonZR::onGetRandomNumber(1, kBandWidth);
+    const int low = RandomInt(1, kBandWidth + 1);
     _SafeAreaPower = {low, low + kBandWidth};
     SetSafeAreaLocalPostion();
 }
@@ -239,7 +239,7 @@ void BHManController::onGameResultCB(bool iswin, bool ishaveanimation) {
     if (ishaveanimation) _UINode->SetActive(false);
     const auto report = [this, iswin] {
         const Map_level3& row = _CurrentMap_level3Data;
-        onResultCB(iswin, iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0);
+        onResultCB(iswin, iswin ? RandomInt(row.level_gold_min, row.level_gold_max + 1) : 0);
     };
     onGameResultAniamtion(iswin, report, ishaveanimation);
 }

@@ -57,12 +57,6 @@ TEST(SquidLevel, TheSingleChannelDropsWhatWouldOverlap) {
     EXPECT_EQ(level->onPlaySigleSound(second)->clip, second);
 }
 
-TEST(SquidLevel, DrawsInOneInstantDifferAndReachBothEnds) {
-    std::set<int> drawn;
-    for (int draw = 0; draw < 200; ++draw) drawn.insert(CommonZR::onGetRandomNumber(1, 5, 3));
-    EXPECT_EQ(drawn, (std::set{1, 2, 3, 4, 5}));
-}
-
 TEST(SquidLevel, EveryFigureCanBePlacedAndAMissingOneIsSkipped) {
     const auto anchor = Object::Create("anchor");
     for (int number = 1; number <= SquidContent::kFigureCount; ++number) {
