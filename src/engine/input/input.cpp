@@ -209,6 +209,10 @@ Vec2 PointerDelta() {
     return Current().pointerDelta;
 }
 
+Vec2 PointerPressedAt() {
+    return Current().pointerPressedAt;
+}
+
 bool PointerPressed(MouseButton button) {
     return EdgesOf(button).pressed;
 }

@@ -51,6 +51,9 @@ bool MultiTouch();
 /// The pointer is the mouse, or the first finger down, which then counts as the left button.
 Vec2 PointerPosition();
 Vec2 PointerDelta();
+/// Where the left button or the first finger went down: while it is held and in the frame it is let go, a swipe is
+/// `PointerPosition() - PointerPressedAt()`.
+Vec2 PointerPressedAt();
 bool PointerPressed(MouseButton button = MouseButton::Left);
 /// True from the frame of the press up to, but not in, the frame of the release.
 bool PointerHeld(MouseButton button = MouseButton::Left);

@@ -39,6 +39,7 @@ void InputState::Advance(bool multiTouch) {
         if (waits) queue.push_back(std::move(event));
     }
     pointerDelta = switches[IndexOf(MouseButton::Left)].pressed ? Vec2(0) : pointer - pointerBefore;
+    if (switches[IndexOf(MouseButton::Left)].pressed) pointerPressedAt = pointer;
 }
 
 void InputState::Swallow() {

@@ -57,6 +57,7 @@ public:
     std::array<Edges, kSwitchCount> switches{};
     Vec2 pointer{0};
     Vec2 pointerDelta{0};
+    Vec2 pointerPressedAt{0};
     Vec2 wheel{0};
     std::string typed;
 

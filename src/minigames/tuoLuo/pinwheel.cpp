@@ -19,25 +19,22 @@ public:
     float swipeDistance = 0;       ///< in screen widths
     SoundTakes huaClip;            ///< of a swipe
 
-    /// The pointer in shares of the screen's width and height.
-    static Vec2 GetNormalizedMousePosition() { return Input::PointerPosition() / Vec2(Screen::Size()); }
-
     void OnFrame() override;
     void OnPhysicsStep() override;
 
 private:
     static constexpr float kTopSpeed = 800;
-
-    Vec2 startPosition{0};
 };
 
 void enterGame_huaBan::OnFrame() {
     if (Input::PointerPressed()) {
         totual->SetActive(false);
-        startPosition = GetNormalizedMousePosition();
         swipeDistance = 0;
     }
-    if (Input::PointerHeld()) swipeDistance = GetNormalizedMousePosition().x - startPosition.x;
+    if (Input::PointerHeld()) {
+        const float width = Vec2(Screen::Size()).x;
+        swipeDistance = Input::PointerPosition().x / width - Input::PointerPressedAt().x / width;
+    }
     if (Input::PointerReleased() && std::abs(swipeDistance) >= minSwipeDistance) {
         MyAudios::Instance()->PlaySound(huaClip.Next());
         rotationSpeed += slideStandVal * swipeDistance;

@@ -43,11 +43,10 @@ void enterGame_qieShuiGuo::Launch(Ref<Object> fruitTemplate, Vec3 from) {
 }
 
 void enterGame_qieShuiGuo::OnFrame() {
-    const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed()) mouseDownPos = pointer;
-    if (!Input::PointerReleased() || pointer == mouseDownPos) return;
+    const Vec2 swipe = Input::PointerPosition() - Input::PointerPressedAt();
+    if (!Input::PointerReleased() || swipe == Vec2(0)) return;
     MyAudios::Instance()->PlaySound(huaDongClip.Next());
-    NoteSwipe(pointer - mouseDownPos);
+    NoteSwipe(swipe);
 }
 
 void enterGame_qieShuiGuo::NoteSwipe(Vec2 direction) {

@@ -30,7 +30,6 @@ private:
     void Launch(Ref<Object> fruitTemplate, Vec3 from);
 
     float timer = 0; ///< seconds since the last wave
-    Vec2 mouseDownPos{0};
 };
 
 } // namespace dawdle

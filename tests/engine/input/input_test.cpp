@@ -53,6 +53,21 @@ TEST(Input, StrokesBetweenTwoFramesAreSpreadOutNotLost) {
     EXPECT_TRUE(Input::KeyReleased(Key::Escape) && !Input::KeyHeld(Key::Escape));
 }
 
+TEST(Input, ASwipeRunsFromWhereThePointerWentDownToWhereItIsLetGo) {
+    Inject::MouseMove({100, 200});
+    Inject::MouseDown();
+    Inject::MouseMove({160, 180});
+    Inject::MouseMove({400, 150});
+    Inject::MouseUp();
+    Inject::MouseMove({900, 900});
+    Step();
+    EXPECT_TRUE(Input::PointerPressed());
+    EXPECT_EQ(Input::PointerPressedAt(), Vec2(100, 200));
+    for (int frame = 0; frame < 5 && !Input::PointerReleased(); ++frame) Step();
+    EXPECT_TRUE(Input::PointerReleased());
+    EXPECT_EQ(Input::PointerPosition() - Input::PointerPressedAt(), Vec2(300, -50));
+}
+
 TEST(Input, FingersTakeTheLowestFreeIdAndTheFirstIsThePointer) {
     Inject::TouchDown(7, {10, 10});
     Inject::TouchDown(9, {20, 20});
