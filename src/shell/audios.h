@@ -28,7 +28,6 @@ public:
     void PlayGameBtnCommonSound_1() { PlaySound(GameBtnCommonSoundClip_1.Next()); }
     void PlayCommonDaoJiShi(float volume) { PlaySound(daoJiShiClip, false, volume); }
     void PlayBtnSound();
-    void PlayGameBtnCommonSound_SquicGame() { PlayBtnSound(); }
     /// Silences and frees the pool.
     void Reset();
 

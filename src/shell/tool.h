@@ -109,7 +109,6 @@ public:
     /// A world position along the origin's own axes, without its scale.
     static Vec3 GetRelativePosition(Ref<Object> origin, Vec3 position);
     static bool IsBehindOnOtherObj(Ref<Object> originObj, Ref<Object> getObj);
-    static bool Objb_IsBehindof_Obja(Ref<Object> a, Ref<Object> b) { return IsBehindOnOtherObj(a, b); }
     static Vec3 getObjChildLocalPosToWorldPos(Ref<Object> originObj, Vec3 localPosition);
     static Vec3 getObjChildLocalAngleToWorldAngle(Ref<Object> originObj, Vec3 localDegrees);
     /// The rotation in whole signed degrees, as a person would write it.

@@ -2,7 +2,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/time.h"
-#include "squid/common/common_zr.h"
+#include "shell/game_manager.h"
 
 namespace dawdle {
 namespace {
@@ -22,9 +22,9 @@ void CollierLister::OnContactEnter(const Contact3D& contact) {
     if (m_ModelName == "GlassBallSelf") {
         onPlayAudio("marble_bound_sand");
         const int shake = kFirstBounceShake - kBounceShakeDecline * t_goinCount++;
-        if (shake > 0) CommonZR::onPlayIphoneShakeByTime(shake);
+        if (shake > 0) MyGameManager::Vibrate(shake);
     } else if (!std::exchange(IsGoIn, true)) {
-        CommonZR::onPlayIphoneShakeByTime(kLandingShake);
+        MyGameManager::Vibrate(kLandingShake);
         if (!money) onPlayAudio("UI_box");
     }
 }

@@ -66,7 +66,7 @@ void squicGame_fuHuoUI::ShowTime() {
 
 void squicGame_fuHuoUI::Btn_VedioFuHuo() {
     allTweens.KillAll();
-    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
+    MyAudios::Instance()->PlayBtnSound();
     MyGameManager::ShowVideoAd(this, [this] { Revive(); }, "复活成功", "revive success", [this] { StartCountdown(); });
 }
 
@@ -84,7 +84,7 @@ void squicGame_fuHuoUI::Revive() {
 }
 
 void squicGame_fuHuoUI::Btn_no() {
-    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
+    MyAudios::Instance()->PlayBtnSound();
     object->SetActive(false);
     FailPartyGame();
 }

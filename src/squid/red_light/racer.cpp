@@ -8,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "publisher/plat_utils.h"
 #include "shell/game_manager.h"
-#include "squid/common/common_zr.h"
 #include "squid/red_light/wooden_man.h"
 
 namespace dawdle {
@@ -209,7 +208,7 @@ void PlayerController::onPlayDeath() {
     onPlayAnimation(fall);
     if (IsPlayer && m_WoodenManController) {
         m_WoodenManController->onLoseCameraAniamtion();
-        CommonZR::onPlayIphoneShakeByTime(kShotVibration);
+        MyGameManager::Vibrate(kShotVibration);
     }
     m_CurrentRoleState = EOLESTATE::DEATH;
 }
@@ -262,7 +261,7 @@ void PlayerController::onPlayWin() {
     const bool rallies = RandomInt(0, 1001) >= 500;
     if (IsPlayer) {
         m_WoodenManController->onSetGameResult(true);
-        CommonZR::onPlayIphoneShakeByTime(kWinVibration);
+        MyGameManager::Vibrate(kWinVibration);
     }
     m_CurrentRoleState = EOLESTATE::WIN;
     onPlayAnimation(rallies ? "happy_rallying" : "happy_cheering", [this] { onPlayIdle([this] { onPlayWin(); }); });

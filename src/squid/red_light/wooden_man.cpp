@@ -5,7 +5,6 @@
 #include "publisher/analytics.h"
 #include "shell/audios.h"
 #include "shell/game_manager.h"
-#include "squid/common/common_zr.h"
 #include "squid/common/squid_content.h"
 
 namespace dawdle {
@@ -30,7 +29,7 @@ std::string WoodenManController::ClockText(float seconds) {
 }
 
 void WoodenManController::onClickStartGameCB() {
-    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
+    MyAudios::Instance()->PlayBtnSound();
     const PartyGameInfo& game = *PartyGameInfo::ByName("muTouRen");
     NqGameAnalytics::GameStart(game.StoredDifficulty() + 1, game.title);
     object->Find("GameCanvas/tip")->SetActive(true);

@@ -6,8 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "shell/audios.h"
+#include "shell/game_manager.h"
 #include "squid/common/camera_follow.h"
-#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 
@@ -133,7 +133,7 @@ void BHManController::OnFrame() {
 void BHManController::onClickScreenCB(Vec2 t_vec) {
     onCreateClickItem(t_vec);
     OnChangePower(_ClickPower, true);
-    CommonZR::onPlayIphoneShakeByTime(kTapShake);
+    MyGameManager::Vibrate(kTapShake);
     if (tapSounds) MyAudios::Instance()->PlaySound(tapSounds.Next(), false, kTapVolume);
     onCreateAudioRes(ropeSounds.Next());
 }
