@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves;
 # minimised, the program draws nothing until it is restored; closed by the window manager in the middle of a game, it
-# ends by itself and keeps what was played; a wrong --open name or --set key brings the list of right ones.
+# ends by itself and keeps what was played; accepting the bubble shooter's terms, or finding no sound card, puts
+# nothing on the terminal but the one line that says so; a wrong --open name or --set key brings the list of right ones.
 # Usage: window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
@@ -125,6 +126,15 @@ kill -TERM $game
 wait $game
 drive 'expect stored(GDPR_Agreed) == 1'
 if grep . "$work/log"; then exit 1; fi
+
+# Where ALSA finds no sound card, the terminal says so in one line of ours rather than in a dozen of the libraries'.
+ALSOFT_DRIVERS=alsa "$bin/dawdle" --data "$work/saves" --size 540x960 2>"$work/log" &
+game=$!
+timeout 120 xdotool search --sync --onlyvisible --pid $game >/dev/null
+sleep 3
+kill -TERM $game
+wait $game
+if grep -v "^warning: No sound device was found; playing without sound$" "$work/log"; then exit 1; fi
 
 # A window taller than the desktop (this one is 1024 pixels high) shrinks to fit and keeps its shape.
 ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x1200 2>"$work/log" &

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include <alsa/asoundlib.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+
+#include "engine/core/log.h"
 
 namespace dawdle {
 namespace {
@@ -16,6 +23,24 @@ constexpr std::size_t kMaxVoices = 96;
 constexpr int kFadeFrames = 4;
 /// The default resampler is linear, which makes pitched sounds gritty.
 constexpr ALint kCubicResampler = 2;
+
+/// What ALSA says as OpenAL looks for a device, such as that there is no sound card, in place of its own lines on the
+/// terminal.
+void AlsaSays(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::DeveloperWarning("ALSA ({}:{}): {}", file, line, text);
+}
+
+/// A machine without a sound card is told in one line of our own, not in a dozen of the sound libraries'. OpenAL
+/// reads its setting when first called, and keeps to one that the player has made.
+void QuietSoundLibraries() {
+    snd_lib_error_set_handler(AlsaSays);
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite*/ 0);
+}
 
 bool IsSounding(ALuint source) {
     ALint state = 0;
@@ -51,6 +76,7 @@ void Mixer::Voice::Apply(const VoiceSettings& settings) const {
 std::unique_ptr<Mixer> Mixer::Open(Output output) {
     auto mixer = std::make_unique<Mixer>();
     mixer->output = output;
+    [[maybe_unused]] static const bool quiet = (QuietSoundLibraries(), true);
     mixer->device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!mixer->device) return nullptr;
 
