@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kRayLength = 100;
 constexpr float kTooFastToGrab = 10, kBuzzSpeed = 5, kStandstill = 0.1f; ///< degrees a frame
+/// The whirr is baked at the top speed and played slower as the spinner slows, but no slower than this, where the
+/// bearing's hum would sink into a rumble that no spinner makes.
+constexpr float kSlowestWhirr = 0.3f;
 
 std::optional<Touch> OnlyTouch() {
     if (Input::TouchCount() != 1) return std::nullopt;
@@ -56,7 +59,9 @@ public:
         if (std::ranges::all_of(Input::Touches(), &Touch::Lifted)) premuto = toccato = false;
         Coast();
         angoloLastFrame = angoloCorrente;
-        myAudio->volume = std::abs(angoloInerzia) / clampInerzia;
+        const float speed = std::abs(angoloInerzia) / clampInerzia;
+        myAudio->volume = speed;
+        myAudio->pitch = Lerp(kSlowestWhirr, 1, speed);
     }
 
 private:
