@@ -16,6 +16,8 @@ namespace {
 constexpr int kClickMillis = 15, kRubMillis = 2;
 constexpr int kRollingChannel = 1;
 constexpr float kSwitchOn = 80, kSwitchOff = 100;
+/// The dial's notches are baked as a quick turn passes them, and a slower finger passes them more slowly.
+constexpr float kSlowestNotches = 0.45f, kFastestNotches = 1.2f;
 
 /// A rubbed control sounds as loud as the finger is fast.
 void FollowSpeed(Ref<SoundSource> source, bool touched, const Tocco& tocco) {
@@ -123,7 +125,10 @@ public:
     }
 
     void EntraGirello() { girelloToccato = true; }
-    void KeepGirello(const Tocco& tocco) { FollowSpeed(audioSourceGirello, girelloToccato, tocco); }
+    void KeepGirello(const Tocco& tocco) {
+        FollowSpeed(audioSourceGirello, girelloToccato, tocco);
+        audioSourceGirello->pitch = Lerp(kSlowestNotches, kFastestNotches, audioSourceGirello->volume);
+    }
 
     void GiraGirello(const Tocco& tocco) {
         if (!tocco.isOnSceneObject) return;
