@@ -1,11 +1,14 @@
 #include "shell/tool.h"
 
+#include <algorithm>
+
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/pointer.h"
+#include "publisher/plat_utils.h"
 
 namespace dawdle {
 namespace {
@@ -161,6 +164,24 @@ void MyTool::QuickPauseGameTest() {
 bool MyTool::IsTheWeatherSunny() {
     return static_cast<bool>(
         FindObject("/StreetKuPao_MainScene_Root_Par/StreetKuPao_MainScene_Root/GameWorldSpace/Env/TeXiaos/Leaf"));
+}
+
+bool SeenTouches::First(const Touch& touch) {
+    if (!PlatUtils::isWeb()) return true;
+    if (std::ranges::find(seen, touch) != seen.end()) return false;
+    seen.push_back(touch);
+    return true;
+}
+
+void SeenTouches::Forget(int fingerId) {
+    std::erase_if(seen, [&](const Touch& each) { return each.fingerId == fingerId; });
+}
+
+void SeenTouches::ForgetLifted() {
+    std::erase_if(seen, [](const Touch& each) {
+        const auto now = Input::FindTouch(each.fingerId);
+        return !now || now->Lifted();
+    });
 }
 
 REGISTER_COMPONENT(StaticScenery);

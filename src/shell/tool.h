@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 
 namespace dawdle {
@@ -134,6 +135,22 @@ public:
     static void QuickPauseGameTest();
     /// Whether leaves are falling in the obstacle race.
     static bool IsTheWeatherSunny();
+};
+
+/// The touch events already handled, for the web host, which may report one event twice. Elsewhere every event is
+/// new and nothing is kept.
+class SeenTouches {
+public:
+    /// True the first time this very event (every field alike) comes, which it then remembers.
+    bool First(const Touch& touch);
+    /// Forgets the events of that finger, as when it lifts.
+    void Forget(int fingerId);
+    /// Forgets the events of every finger that has lifted or gone.
+    void ForgetLifted();
+    void Clear() { seen.clear(); }
+
+private:
+    std::vector<Touch> seen;
 };
 
 /// Marks an object that will not move again.

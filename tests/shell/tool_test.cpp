@@ -1,11 +1,13 @@
 #include "shell/tool.h"
 
 #include "engine/animation/animator.h"
+#include "engine/device/device.h"
 #include "engine/input/inject.h"
 #include "shell/audios.h"
 #include "shell/box.h"
 #include "shell/localization.h"
 #include "shell/toy_sounds.h"
+#include "support/fingers.h"
 
 namespace dawdle {
 using namespace test;
@@ -71,6 +73,33 @@ TEST(MyTool, ThePauseKeyTogglesOnceHoweverManyListen) {
     Step();
     MyTool::QuickPauseGameTest();
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST(SeenTouches, OnTheWebAnEventCountsOnceUntilItsFingerLifts) {
+    SeenTouches seen;
+    const Touch down{.fingerId = 0, .position = {10, 10}};
+    EXPECT_TRUE(seen.First(down));
+    EXPECT_TRUE(seen.First(down)) << "off the web every event is new";
+
+    const DevicePlatform was = std::exchange(Device::Info().platform, DevicePlatform::Web);
+    EXPECT_TRUE(seen.First(down));
+    EXPECT_FALSE(seen.First(down));
+    EXPECT_TRUE(seen.First({.fingerId = 0, .position = {11, 10}})) << "any field apart makes another event";
+    const Touch other{.fingerId = 1, .position = {10, 10}};
+    EXPECT_TRUE(seen.First(other));
+    seen.Forget(0);
+    EXPECT_TRUE(seen.First(down));
+    EXPECT_FALSE(seen.First(other));
+
+    PressAt({10, 10});
+    seen.ForgetLifted();
+    EXPECT_FALSE(seen.First(down)) << "the finger is still down";
+    EXPECT_TRUE(seen.First(other)) << "that finger is gone";
+    LiftFinger();
+    Step();
+    seen.ForgetLifted();
+    EXPECT_TRUE(seen.First(down));
+    Device::Info().platform = was;
 }
 
 TEST(ShellSounds, ThePoolDropsWhatItCannotHoldAndFreesItsSources) {

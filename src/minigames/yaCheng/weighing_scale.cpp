@@ -5,7 +5,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
-#include "publisher/plat_utils.h"
 #include "shell/game_manager.h"
 #include "shell/tool.h"
 #include "shell/toy_sounds.h"
@@ -47,11 +46,9 @@ public:
     void OnDestroy() override { allTweens.KillAll(); }
 
 private:
-    /// In the web build the same touch event may come twice; it counts once.
-    bool checkWeChatTouch(const Touch& touch);
     void Jiggle();
 
-    std::vector<Touch> touchPosDic;
+    SeenTouches touchPosDic; ///< on the web the same touch event may come twice; it counts once
     std::shared_ptr<Texture> plateTexture;
     TweenList allTweens;
 };
@@ -69,25 +66,18 @@ bool enterGame_yaCheng::clickEffect(const Touch& touch) const {
     return texture->Pixels()[y * texture->Width() + x].a != 0;
 }
 
-bool enterGame_yaCheng::checkWeChatTouch(const Touch& touch) {
-    if (!PlatUtils::isWeb()) return true;
-    if (std::ranges::find(touchPosDic, touch) != touchPosDic.end()) return false;
-    touchPosDic.push_back(touch);
-    return true;
-}
-
 void enterGame_yaCheng::OnFrame() {
     if (!plateTexture && touchEffectImg && touchEffectImg->image) plateTexture = touchEffectImg->image->CopyPixels();
     const std::vector<Touch> touches = Input::Touches();
     if (touches.empty() || std::ssize(touches) > kMostFingers) {
         touchEffectCount = 0;
         touchsIds.clear();
-        touchPosDic.clear();
+        touchPosDic.Clear();
     } else {
         for (const Touch& touch : touches) {
             const bool onPlate = clickEffect(touch);
             const bool landsOrLeaves = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended;
-            if (landsOrLeaves && onPlate && checkWeChatTouch(touch)) {
+            if (landsOrLeaves && onPlate && touchPosDic.First(touch)) {
                 standVal = RandomFloat(kLightest, kHeaviest);
                 MyGameManager::Vibrate(kPressVibration);
                 GestoreSuoni::Instance()->Play(touchAudioClip, 1, kPressRandomPitch, 1, 0, true);
@@ -107,9 +97,7 @@ void enterGame_yaCheng::OnFrame() {
                     --touchEffectCount;
                 }
             }
-            if (PlatUtils::isWeb() && touch.Lifted()) {
-                std::erase_if(touchPosDic, [&](const Touch& seen) { return seen.fingerId == touch.fingerId; });
-            }
+            if (touch.Lifted()) touchPosDic.Forget(touch.fingerId);
         }
     }
     SetNums();

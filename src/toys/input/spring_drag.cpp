@@ -4,7 +4,6 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
-#include "publisher/plat_utils.h"
 
 namespace dawdle {
 namespace {
@@ -110,18 +109,12 @@ void MultiDragRigidbody2DNuovo::Tie(Joint& joint, const Grip& grip) const {
 }
 
 void MultiDragRigidbody2D::OnFrame() {
-    std::erase_if(hasTouchs, [](const Touch& seen) {
-        const auto now = Input::FindTouch(seen.fingerId);
-        return !now || now->Lifted();
-    });
+    hasTouchs.ForgetLifted();
     MultiDragRigidbody::OnFrame();
 }
 
 bool MultiDragRigidbody2D::canNextCode(const Touch& touch) {
-    if (!PlatUtils::isWeb()) return true;
-    const bool fresh = std::ranges::find(hasTouchs, touch) == hasTouchs.end();
-    if (fresh) hasTouchs.push_back(touch);
-    return fresh;
+    return hasTouchs.First(touch);
 }
 
 Ref<Joint> MultiDragRigidbody3D::Equip(Object& dragger) const {

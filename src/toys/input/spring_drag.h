@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/input/input.h"
 #include "engine/physics/joint.h"
+#include "shell/tool.h"
 
 namespace dawdle {
 
@@ -76,7 +77,7 @@ public:
 private:
     LayerMask Layers() const override { return isIgnoreLayer ? LayerMask{} : layerMask; }
 
-    std::vector<Touch> hasTouchs; ///< as they began
+    SeenTouches hasTouchs; ///< the touches that began a drag
 };
 
 /// Drags 3D bodies up to 20 units from the camera; `frequency` is the spring's force and `dampingRatio` its damper.
