@@ -78,14 +78,14 @@ public:
     bool canPlaySound = true;
     Ref<Object> toutail; ///< the hint
 
+    void OnStart() override {
+        StrokedFabric::OnStart();
+        CheckSilence();
+    }
+
     void OnFrame() override {
-        constexpr float kSilenceCheck = 0.5f;
         StrokedFabric::OnFrame();
         if (toutail && Input::PointerPressed()) toutail->SetActive(false);
-        sinceCheck += Time::Delta();
-        if (sinceCheck < kSilenceCheck) return;
-        sinceCheck = 0;
-        if (std::exchange(checkedPointer, Input::PointerPosition()) == Input::PointerPosition()) suonoSequin->Pause();
     }
 
 private:
@@ -110,7 +110,17 @@ private:
         Delay(this, suonoSequin->clip->Length(), [this] { canPlaySound = true; });
     }
 
-    float sinceCheck = 0;
+    /// Twice a second, stops the stroke's sound when the pointer has not moved since the last look.
+    void CheckSilence() {
+        constexpr float kSilenceCheck = 0.5f;
+        Delay(this, kSilenceCheck, [this] {
+            if (std::exchange(checkedPointer, Input::PointerPosition()) == Input::PointerPosition()) {
+                suonoSequin->Pause();
+            }
+            CheckSilence();
+        });
+    }
+
     Vec2 checkedPointer{0};
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "shell/game_manager.h"
 
 namespace dawdle {
@@ -86,12 +87,6 @@ void StrokedFabric::Chase(Vec3 target, float rate) {
 
 void StrokedFabric::OnFrame() {
     if (isTouching) Chase(wantedPos, velocitaLerp);
-    if (!vibra) return;
-    timerVibra += Time::Delta();
-    if (timerVibra <= sogliaVibra) return;
-    MyGameManager::Vibrate(kVibration);
-    vibra = false;
-    timerVibra = 0;
 }
 
 void StrokedFabric::OnPhysicsStep() {
@@ -99,8 +94,14 @@ void StrokedFabric::OnPhysicsStep() {
     if (std::exchange(justLanded, false)) return;
     const Vec3 movement = myTrans->Position() - oldTransPosition;
     if (Length(movement) < kStill) return;
-    for (const auto& piece : listaSequinToccati) vibra |= Turn(piece, movement);
+    bool turned = false;
+    for (const auto& piece : listaSequinToccati) turned |= Turn(piece, movement);
     oldTransPosition = myTrans->Position();
+    if (!turned || std::exchange(vibra, true)) return;
+    Delay(this, sogliaVibra, [this] {
+        MyGameManager::Vibrate(kVibration);
+        vibra = false;
+    });
 }
 
 void StrokedFabric::OnTriggerEnter(const Contact3D& contact) {

@@ -54,7 +54,6 @@ private:
 
     Vec3 wantedPos{0}, oldTransPosition{0};
     bool vibra = false; ///< a turn waits for its vibration
-    float timerVibra = 0;
     bool justLanded = false;
 };
 
