@@ -18,7 +18,6 @@ public:
 private:
     void StartTrail();
 
-    float timeSinceLastTrail = 0;
     Ref<Object> currentTrail;
 };
 
