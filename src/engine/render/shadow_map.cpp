@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSide = 768;                ///< of the depths; the blurred map has half as many texels each way
 constexpr float kTexelsDownTheView = 340; ///< at softness 1
-constexpr float kTexelsAstray = 2;        ///< how far a coarser caster may be from the true one
+constexpr float kTexelsAstray = 4;        ///< how far a coarser caster may be from the true one: two blurred texels
 constexpr float kMargin = 6;              ///< clear texels round the casters, which is what lies beyond the map too
 constexpr float kTexelSteps = 4;          ///< sizes of texel for each doubling: between steps, shadows keep still
 constexpr int kStillMaps = 3;             ///< after this many maps unmoved, a caster's depths are kept

@@ -21,7 +21,7 @@ struct Level {
     float error;
     int fewestSides;
 };
-constexpr Level kLevels[] = {{0.0004f, 16}, {0.0013f, 12}, {0.004f, 8}, {0.01f, 6}, {0.02f, 6}, {0.045f, 4}};
+constexpr Level kLevels[] = {{0.0004f, 16}, {0.0013f, 12}, {0.004f, 8}, {0.01f, 6}, {0.02f, 6}, {0.045f, 4}, {0.1f, 4}};
 
 float Largest(Vec3 v) {
     return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z), 1e-6f});
