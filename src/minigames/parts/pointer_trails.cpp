@@ -1,19 +1,21 @@
 #include "minigames/parts/pointer_trails.h"
 
 #include "engine/core/registry.h"
-#include "engine/tween/tween.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 
 namespace dawdle {
 
 void fengLing_TrailEffect::StartTrail() {
+    timeSinceLastTrail = 0;
     // Beside this object, so that the trails leave with the game.
     currentTrail = Instantiate(trailTemplate, object->Position(), {}, object->Parent());
-    Delay(this, trailSpawnInterval, [this] { StartTrail(); });
 }
 
 void fengLing_TrailEffect::OnFrame() {
     if (currentTrail) currentTrail->SetPosition({Vec2(camera->ScreenToWorld(Input::PointerPosition())), 0});
+    timeSinceLastTrail += Time::Delta();
+    if (timeSinceLastTrail >= trailSpawnInterval) StartTrail();
 }
 
 void fengLing_TrailRendererController::OnFrame() {

@@ -18,6 +18,7 @@ public:
 private:
     void StartTrail();
 
+    float timeSinceLastTrail = 0;
     Ref<Object> currentTrail;
 };
 

@@ -1,7 +1,6 @@
 #include "toys/common/motion.h"
 
 #include "engine/core/core.h"
-#include "engine/tween/tween.h"
 
 namespace dawdle {
 namespace {
@@ -90,17 +89,11 @@ void Shake::SetRigidbody(const std::vector<Ref<Object>>& objects) {
     for (const auto& each : objects) rigid.push_back(each->Get<Body3D>());
 }
 
-void Shaker::OnStart() {
-    posizioneIniziale = object->Position();
-    Jump();
-}
-
-void Shaker::Jump() {
-    Delay(this, tempo, [this] {
-        object->SetPosition(posizioneIniziale +
-                            raggio * Vec3{RandomFloat(-1, 1), RandomFloat(-1, 1), RandomFloat(-1, 1)});
-        Jump();
-    });
+void Shaker::OnFrame() {
+    timer += Time::Delta();
+    if (timer < tempo) return;
+    object->SetPosition(posizioneIniziale + raggio * Vec3{RandomFloat(-1, 1), RandomFloat(-1, 1), RandomFloat(-1, 1)});
+    timer = 0;
 }
 
 REGISTER_COMPONENT(Muovi, velocita);

@@ -145,11 +145,11 @@ public:
     Vec3 raggio{0};     ///< how far, on each axis
     float tempo = 0.1f; ///< seconds between jumps
 
-    void OnStart() override;
+    void OnStart() override { posizioneIniziale = object->Position(); }
+    void OnFrame() override;
 
 private:
-    void Jump();
-
+    float timer = 0;
     Vec3 posizioneIniziale{0};
 };
 
