@@ -4,12 +4,16 @@
 
 #include "engine/core/registry.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/sprites/sprite_scroll_area.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/picking.h"
+#include "engine/ui/scroll_area.h"
 #include "engine/ui/ui_rect.h"
 
 namespace dawdle {
@@ -19,12 +23,16 @@ namespace {
 /// share of the screen that a control may take and still count, since a pad over the whole play area is no button;
 /// a margin round what a finger hits, which takes in the button's rim and shadow.
 constexpr int kFramesBetween = 6;
+/// Seconds that the scrolling contents must have kept still before it moves, which lets what slides away while the
+/// player scrolls come back first.
+constexpr float kSettleSeconds = 1;
 constexpr float kStep = 20, kReach = Screen::kMaxHeight, kLargestShare = 0.25f, kRim = 16;
 
-void Include(std::optional<Rect>& box, const Camera& camera, const Bounds& bounds) {
+template <typename ToScreen>
+void Include(std::optional<Rect>& box, const ToScreen& toScreen, const Bounds& bounds) {
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 pick(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
-        const Vec2 point(camera.WorldToScreen(bounds.Min() + bounds.size * pick));
+        const Vec2 point(toScreen(bounds.Min() + bounds.size * pick));
         box = box ? Rect::FromCorners(glm::min(box->Min(), point), glm::max(box->Max(), point))
                   : Rect::FromCorners(point, point);
     }
@@ -36,18 +44,69 @@ std::optional<Rect> ScreenBoxOf(Object& object) {
     if (const auto rect = object.Get<UiRect>()) return rect->ScreenRect();
     const Camera* camera = Camera::Showing(object);
     if (!camera) return std::nullopt;
+    const auto toScreen = [camera](Vec3 point) { return camera->WorldToScreen(point); };
     std::optional<Rect> box;
     if (const auto hit = object.Get<BoxCollider3D>()) {
-        Include(box, *camera, Bounds{hit->center, hit->size}.Transformed(object.WorldMatrix()));
+        Include(box, toScreen, Bounds{hit->center, hit->size}.Transformed(object.WorldMatrix()));
         return Rect{box->x - kRim, box->y - kRim, box->width + 2 * kRim, box->height + 2 * kRim};
     }
     for (const auto& renderer : object.GetAllInChildren<Renderer>()) {
-        if (renderer->Enabled()) Include(box, *camera, renderer->WorldBounds());
+        if (renderer->Enabled()) Include(box, toScreen, renderer->WorldBounds());
     }
     return box;
 }
 
-/// The places to try, nearest first: offsets in pixels.
+/// The box on the screen around the words themselves, which may be far smaller than the rectangle they may fill;
+/// empty when they show nothing.
+std::optional<Rect> ScreenBoxOf(const Text& text) {
+    if (text.Shown().empty() || text.color.a <= 0 || !text.IsVisible()) return std::nullopt;
+    std::optional<Rect> box;
+    if (const auto rect = text.object->Get<UiRect>()) {
+        Include(box, [&](Vec3 point) { return rect->WorldToScreen(point); }, text.WorldBounds());
+    } else if (const Camera* camera = Camera::Showing(*text.object)) {
+        Include(box, [camera](Vec3 point) { return camera->WorldToScreen(point); }, text.WorldBounds());
+    }
+    // With a margin for the outline and shadow, and so that it does not stand flush against them.
+    if (box) return Rect{box->x - kRim, box->y - kRim, box->width + 2 * kRim, box->height + 2 * kRim};
+    return box;
+}
+
+/// Whether a finger could reach what shows in this box: one under a veil, or under a popup, is out of reach, as
+/// are words there; one that is not taking taps for the moment but shows with its screen on top is not.
+bool WithinReach(Object& shown, const Rect& box) {
+    const Picked picked = PickAt(box.Center());
+    if (!picked.object) return false;
+    const Camera* screenOnTop = Camera::Showing(*picked.object);
+    return (screenOnTop && screenOnTop == Camera::Showing(shown)) || picked.object->IsInside(&shown) ||
+           shown.IsInside(picked.object);
+}
+
+/// The contents that the player can scroll. What lies in them is left out: a finger can move it from under the
+/// floating element, and keeping off it would make that hop as the content passes.
+/// Changes whenever a content scrolls.
+float ScrollMark() {
+    float mark = 0;
+    for (const auto& area : FindComponents<SpriteScrollArea>()) mark += area->Scrolled();
+    for (const auto& area : FindComponents<ScrollArea>()) mark += glm::dot(area->NormalizedPosition(), Vec2(1, 2));
+    return mark;
+}
+
+std::vector<Ref<Object>> ScrollingContents() {
+    std::vector<Ref<Object>> found;
+    for (const auto& area : FindComponents<SpriteScrollArea>()) {
+        if (area->content && area->contentLength > area->visibleLength) found.push_back(area->content);
+    }
+    for (const auto& area : FindComponents<ScrollArea>()) {
+        const Vec2 inView = area->ShareInView();
+        if (area->content && ((area->vertical && inView.y < 1) || (area->horizontal && inView.x < 1))) {
+            found.push_back(area->content->object);
+        }
+    }
+    return found;
+}
+
+/// The places to try, nearest first: offsets in pixels. A step sideways counts double, since what floats is put
+/// against a side of the screen and had better slide along it than into the middle.
 const std::vector<Vec2>& Offsets() {
     static const std::vector<Vec2> offsets = [] {
         std::vector<Vec2> all;
@@ -57,7 +116,10 @@ const std::vector<Vec2>& Offsets() {
                 if (x * x + y * y <= steps * steps) all.emplace_back(x * kStep, y * kStep);
             }
         }
-        std::ranges::stable_sort(all, {}, [](Vec2 offset) { return glm::dot(offset, offset); });
+        std::ranges::stable_sort(all, {}, [](Vec2 offset) {
+            const Vec2 weighed(offset.x * 2, offset.y);
+            return glm::dot(weighed, weighed);
+        });
         return all;
     }();
     return offsets;
@@ -72,25 +134,29 @@ Rect Moved(const Rect& rect, Vec2 offset) {
 std::vector<Rect> ClearOfControls::Obstacles() {
     std::vector<Rect> found;
     const Vec2 screen = Screen::Size();
+    const std::vector<Ref<Object>> scrolling = ScrollingContents();
+    const auto counted = [&](Object& shown, const std::optional<Rect>& box) {
+        return box && !shown.IsInside(object) &&
+               std::ranges::none_of(scrolling, [&](const Ref<Object>& content) { return shown.IsInside(content); });
+    };
+    const auto small = [&](const Rect& box) { return box.width * box.height <= kLargestShare * screen.x * screen.y; };
     // Its own buttons are not to be counted, nor are they to stand in the way of a finger that tries the others.
     const Ref<CanvasGroup> group = object->GetOrAdd<CanvasGroup>();
     const bool touchable = std::exchange(group->touchable, false);
     for (const auto& control : FindComponents<UiControl>()) {
-        if (!control->Usable() || control->object->IsInside(object)) continue;
+        if (!control->Usable()) continue;
         const auto box = ScreenBoxOf(*control->object);
-        if (!box || box->width * box->height > kLargestShare * screen.x * screen.y) continue;
-        // One under a veil, or under a popup, is out of reach anyway; one that is not taking taps for the moment
-        // but shows with its screen on top is not.
-        const Picked picked = PickAt(box->Center());
-        if (!picked.object) continue;
-        const Camera* screenOnTop = Camera::Showing(*picked.object);
-        const bool onTop = screenOnTop && screenOnTop == Camera::Showing(*control->object);
-        if (!onTop && !picked.object->IsInside(control->object) && !control->object->IsInside(picked.object)) continue;
-        found.push_back(*box);
+        if (counted(*control->object, box) && small(*box) && WithinReach(*control->object, *box)) found.push_back(*box);
+    }
+    // Words are read, not tapped, but a title hidden under it is as bad as a button.
+    for (const auto& text : FindComponents<Text>()) {
+        const auto box = ScreenBoxOf(*text);
+        if (counted(*text->object, box) && small(*box) && WithinReach(*text->object, *box)) found.push_back(*box);
     }
     group->touchable = touchable;
     for (const auto& kept : FindComponents<KeptClear>()) {
-        if (const auto box = ScreenBoxOf(*kept->object)) found.push_back(*box);
+        const auto box = ScreenBoxOf(*kept->object);
+        if (counted(*kept->object, box)) found.push_back(*box);
     }
     return found;
 }
@@ -104,10 +170,17 @@ void ClearOfControls::OnLateFrame() {
         lastObstacles.clear();
         wait = 0;
     }
+    sinceLook += Time::Delta();
     if (wait-- > 0) return;
     wait = kFramesBetween;
-    std::vector<Rect> obstacles = Obstacles();
-    if (moved && obstacles == lastObstacles) return;
+    const float mark = ScrollMark();
+    stillFor = mark == scrollMark ? stillFor + sinceLook : 0;
+    scrollMark = mark;
+    sinceLook = 0;
+    const std::vector<Rect> obstacles = Obstacles();
+    // It keeps its place while a content scrolls and a little after, so that it does not hop along with what
+    // slides away meanwhile.
+    if (moved && (stillFor < kSettleSeconds || obstacles == lastObstacles)) return;
     lastObstacles = obstacles;
 
     // Pixels on the screen for a unit of the parent's space, and the rectangle where it was put.
