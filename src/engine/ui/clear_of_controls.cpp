@@ -71,8 +71,8 @@ std::optional<Rect> ScreenBoxOf(const Text& text) {
     return box;
 }
 
-/// Whether a finger could reach what shows in this box: one under a veil, or under a popup, is out of reach, as
-/// are words there; one that is not taking taps for the moment but shows with its screen on top is not.
+/// Whether a finger could reach what shows in this box: one under a veil, or under a popup, is out of reach; one
+/// that is not taking taps for the moment but shows with its screen on top is not.
 bool WithinReach(Object& shown, const Rect& box) {
     const Picked picked = PickAt(box.Center());
     if (!picked.object) return false;
@@ -81,8 +81,15 @@ bool WithinReach(Object& shown, const Rect& box) {
            shown.IsInside(picked.object);
 }
 
-/// The contents that the player can scroll. What lies in them is left out: a finger can move it from under the
-/// floating element, and keeping off it would make that hop as the content passes.
+/// Whether words in this box are in sight: nothing takes taps there on a screen drawn above theirs, such as a veil.
+bool InSight(Object& shown, const Rect& box) {
+    const Picked picked = PickAt(box.Center());
+    if (!picked.object || picked.object->IsInside(&shown) || shown.IsInside(picked.object)) return true;
+    const std::vector<Camera*> cameras = Camera::All();
+    const auto order = [&](const Camera* camera) { return std::ranges::find(cameras, camera) - cameras.begin(); };
+    return order(Camera::Showing(*picked.object)) <= order(Camera::Showing(shown));
+}
+
 /// Changes whenever a content scrolls.
 float ScrollMark() {
     float mark = 0;
@@ -105,7 +112,7 @@ std::vector<Ref<Object>> ScrollingContents() {
     return found;
 }
 
-/// The places to try, nearest first: offsets in pixels. A step sideways counts double, since what floats is put
+/// The places to try, nearest first: offsets in pixels. A step sideways counts three times, since what floats is put
 /// against a side of the screen and had better slide along it than into the middle.
 const std::vector<Vec2>& Offsets() {
     static const std::vector<Vec2> offsets = [] {
@@ -117,7 +124,7 @@ const std::vector<Vec2>& Offsets() {
             }
         }
         std::ranges::stable_sort(all, {}, [](Vec2 offset) {
-            const Vec2 weighed(offset.x * 2, offset.y);
+            const Vec2 weighed(offset.x * 3, offset.y);
             return glm::dot(weighed, weighed);
         });
         return all;
@@ -151,7 +158,7 @@ std::vector<Rect> ClearOfControls::Obstacles() {
     // Words are read, not tapped, but a title hidden under it is as bad as a button.
     for (const auto& text : FindComponents<Text>()) {
         const auto box = ScreenBoxOf(*text);
-        if (counted(*text->object, box) && small(*box) && WithinReach(*text->object, *box)) found.push_back(*box);
+        if (counted(*text->object, box) && small(*box) && InSight(*text->object, *box)) found.push_back(*box);
     }
     group->touchable = touchable;
     for (const auto& kept : FindComponents<KeptClear>()) {
