@@ -21,7 +21,7 @@ int ReadFinger(Player& player, Words& words) {
 
 void Down(Player& player, int finger, Vec2 point) {
     // The room kept under the screen for a banner can be touched too.
-    const auto room = static_cast<float>(Screen::RoomBelow());
+    const float room = Screen::ShownRoomBelow();
     if (!Rect{0, -room, Screen::Size().x + 1, Screen::Size().y + room + 1}.Contains(point)) {
         throw std::runtime_error(fmt::format("{:.0f},{:.0f} is off the screen", point.x, point.y));
     }

@@ -8,6 +8,7 @@
 #include "engine/core/loop.h"
 #include "engine/device/device_calls.h"
 #include "engine/device/settings.h"
+#include "engine/render/frame_painter.h"
 #include "engine/render/text.h"
 
 namespace dawdle::drive {
@@ -52,6 +53,12 @@ bool HasChinese(std::string_view words) {
 }
 
 /// How many shown texts under the objects hold Chinese.
+/// How tall the screen is drawn in this frame, as a share of the frame: less than 1 while room is kept under it.
+Value DrawnScale(const std::string&) {
+    const glm::ivec2 frame(Screen::Width(), Screen::Height());
+    return static_cast<double>(ScreenArea(frame).height) / frame.y;
+}
+
 Value ChineseTexts(const std::string& what) {
     int total = 0;
     for (const auto& root : MatchObjects(what.substr(what.starts_with('@') ? 1 : 0), Inactive::Skip)) {
@@ -65,6 +72,7 @@ const Subject kSubjects[] = {
     {"sounds", SoundsPlayed},
     {"count", Count},
     {"chinese", ChineseTexts},
+    {"drawn", DrawnScale},
     {"playing", [](auto&) { return SoundOutput::PlayingCount(); }},
     {"sounding", [](auto&) { return SoundOutput::SoundingCount(); }},
     {"vibrations", [](auto&) { return DeviceCalls::Count("vibration"); }},

@@ -116,7 +116,7 @@ void Blit(gpu::Target& from, const PixelRect& part, gpu::Target& to, glm::ivec2 
 } // namespace
 
 PixelRect ScreenArea(glm::ivec2 frame) {
-    const int room = Screen::RoomBelow();
+    const float room = Screen::ShownRoomBelow();
     if (room <= 0) return {0, 0, frame.x, frame.y};
     const float scale = std::min(frame.x / Screen::Size().x, frame.y / (Screen::Size().y + room));
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Screen::Size() * scale)), 1);
@@ -216,7 +216,8 @@ void FramePainter::DrawOverlays(gpu::Target& screen) {
     // Down to the frame's bottom edge, so that what stands in the room under the screen is drawn there.
     const PixelRect& area = screenArea;
     DrawView view{.viewport = {area.x, 0, area.width, area.y + area.height}};
-    const auto room = static_cast<float>(Screen::RoomBelow());
+    // The frame's rows under the screen, in logical pixels, whatever its rounding to whole ones.
+    const float room = static_cast<float>(area.y) * Screen::Size().y / static_cast<float>(area.height);
     view.projection = glm::orthoLH_NO(0.f, Screen::Size().x, -room, Screen::Size().y, -kDepthRange, kDepthRange);
     view.viewProjection = view.projection;
     holdsDepth = nullptr;

@@ -24,8 +24,8 @@ protected:
         Redraw();
         return sprite;
     }
-    void Redraw() {
-        Step();
+    void Redraw(int frames = 1) {
+        Step(frames);
         display.Draw();
         shot = display.Capture();
     }
@@ -141,7 +141,7 @@ TEST_F(Drawing, IsSharpAtAnySizeAndLetterboxed) {
 TEST_F(Drawing, RoomKeptBelowTheScreenHoldsWhatStandsThereWithTheScreenSmallerAbove) {
     AddScribble(DrawPass::Overlay,
                 [](DrawList& list) { list.Rectangle(Mat4(1), {0, -120, 1080, 120}, {.color = kGreen}); });
-    Screen::SetRoomBelow(120);
+    Screen::SetRoomBelow(120, false);
     Redraw();
     // 1920 + 120 logical rows in 960: the screen is 904 rows high and 508 wide, with 56 rows of room under it.
     const Color paper = Color::Hex(0xFBF4E9);
@@ -151,10 +151,45 @@ TEST_F(Drawing, RoomKeptBelowTheScreenHoldsWhatStandsThereWithTheScreenSmallerAb
     EXPECT_TRUE(Looks(shot.At(8, 930), paper));
     EXPECT_EQ(display.WindowToLogical({270, 904}), Vec2(540, 0));
     EXPECT_EQ(display.LogicalToWindow({0, 1920}), Vec2(16, 0));
-    Screen::SetRoomBelow(0);
+    Screen::SetRoomBelow(0, false);
     Redraw();
     EXPECT_TRUE(Looks(shot.At(270, 930), kBlack));
     EXPECT_TRUE(Looks(shot.At(8, 500), kBlack));
+}
+
+TEST_F(Drawing, ScreenSettlesIntoTheRoomOverAQuarterSecondWithTapsLandingWhereItIsDrawn) {
+    AddScribble(DrawPass::Overlay,
+                [](DrawList& list) { list.Rectangle(Mat4(1), {0, -120, 1080, 120}, {.color = kGreen}); });
+    const Color paper = Color::Hex(0xFBF4E9);
+    // The screen's bottom left corner in the window, checked against the pixels around it.
+    const auto corner = [&] {
+        const Vec2 at = display.LogicalToWindow({0, 0});
+        const int x = RoundToInt(at.x), y = RoundToInt(at.y);
+        EXPECT_TRUE(Looks(shot.At(x + 1, y - 2), kBlack)) << x << "," << y;
+        if (x > 1) EXPECT_TRUE(Looks(shot.At(x - 2, y - 2), paper)) << x << "," << y;
+        if (y < 959) EXPECT_TRUE(Looks(shot.At(270, y + 1), kGreen)) << x << "," << y;
+        EXPECT_EQ(display.WindowToLogical(at), Vec2(0, 0));
+        return glm::ivec2(x, y);
+    };
+    Screen::SetRoomBelow(120);
+    std::vector<int> heights;
+    for (int frame = 0; frame < 15; ++frame) {
+        Redraw();
+        heights.push_back(corner().y);
+    }
+    // Eased out: a fifth of the way in the first frame, three fifths by the fourth, then smaller steps until it settles.
+    EXPECT_EQ(heights[0], 949);
+    EXPECT_EQ(heights[3], 925);
+    EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>()));
+    EXPECT_EQ(heights[14], 904);
+    EXPECT_EQ(corner(), glm::ivec2(16, 904));
+
+    // Taken away, it grows back the same way.
+    Screen::SetRoomBelow(0);
+    Redraw();
+    EXPECT_EQ(corner().y, 914);
+    Redraw(14);
+    EXPECT_EQ(corner(), glm::ivec2(0, 960));
 }
 
 TEST_F(Drawing, TexturesShowWhatWasWritten) {
