@@ -81,13 +81,20 @@ bool WithinReach(Object& shown, const Rect& box) {
            shown.IsInside(picked.object);
 }
 
-/// Whether words in this box are in sight: nothing takes taps there on a screen drawn above theirs, such as a veil.
+/// Whether what shows in this box is in sight: nothing takes taps there on a screen drawn above its own, such as a
+/// veil or a bar. Its middle or any of its quarters will do, since a bar may hide only part of it.
 bool InSight(Object& shown, const Rect& box) {
-    const Picked picked = PickAt(box.Center());
-    if (!picked.object || picked.object->IsInside(&shown) || shown.IsInside(picked.object)) return true;
     const std::vector<Camera*> cameras = Camera::All();
     const auto order = [&](const Camera* camera) { return std::ranges::find(cameras, camera) - cameras.begin(); };
-    return order(Camera::Showing(*picked.object)) <= order(Camera::Showing(shown));
+    const auto seen = [&](Vec2 point) {
+        const Picked picked = PickAt(point);
+        if (!picked.object || picked.object->IsInside(&shown) || shown.IsInside(picked.object)) return true;
+        return order(Camera::Showing(*picked.object)) <= order(Camera::Showing(shown));
+    };
+    if (seen(box.Center())) return true;
+    const Vec2 quarter = box.Size() / 4.f;
+    return std::ranges::any_of(std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)},
+                               [&](Vec2 side) { return seen(box.Center() + side * quarter); });
 }
 
 /// Changes whenever a content scrolls.
@@ -138,14 +145,15 @@ Rect Moved(const Rect& rect, Vec2 offset) {
 
 } // namespace
 
-std::vector<Rect> ClearOfControls::Obstacles() {
-    std::vector<Rect> found;
+ClearOfControls::Obstacles ClearOfControls::Find() {
+    Obstacles found;
     const Vec2 screen = Screen::Size();
     const std::vector<Ref<Object>> scrolling = ScrollingContents();
-    const auto counted = [&](Object& shown, const std::optional<Rect>& box) {
-        return box && !shown.IsInside(object) &&
-               std::ranges::none_of(scrolling, [&](const Ref<Object>& content) { return shown.IsInside(content); });
+    const auto scrolls = [&](Object& shown) {
+        return std::ranges::any_of(scrolling, [&](const Ref<Object>& content) { return shown.IsInside(content); });
     };
+    const auto add = [&](Object& shown, const Rect& box) { (scrolls(shown) ? found.scrolling : found.still).push_back(box); };
+    const auto counted = [&](Object& shown, const std::optional<Rect>& box) { return box && !shown.IsInside(object); };
     const auto small = [&](const Rect& box) { return box.width * box.height <= kLargestShare * screen.x * screen.y; };
     // Its own buttons are not to be counted, nor are they to stand in the way of a finger that tries the others.
     const Ref<CanvasGroup> group = object->GetOrAdd<CanvasGroup>();
@@ -153,17 +161,23 @@ std::vector<Rect> ClearOfControls::Obstacles() {
     for (const auto& control : FindComponents<UiControl>()) {
         if (!control->Usable()) continue;
         const auto box = ScreenBoxOf(*control->object);
-        if (counted(*control->object, box) && small(*box) && WithinReach(*control->object, *box)) found.push_back(*box);
+        if (counted(*control->object, box) && small(*box) && WithinReach(*control->object, *box)) {
+            add(*control->object, *box);
+        }
     }
     // Words are read, not tapped, but a title hidden under it is as bad as a button.
     for (const auto& text : FindComponents<Text>()) {
         const auto box = ScreenBoxOf(*text);
-        if (counted(*text->object, box) && small(*box) && InSight(*text->object, *box)) found.push_back(*box);
+        if (counted(*text->object, box) && small(*box) && InSight(*text->object, *box)) add(*text->object, *box);
     }
     group->touchable = touchable;
     for (const auto& kept : FindComponents<KeptClear>()) {
         const auto box = ScreenBoxOf(*kept->object);
-        if (counted(*kept->object, box)) found.push_back(*box);
+        // What stands still matters under a veil too, as the stars won do under the popup that offers the level;
+        // what scrolls away under one, such as the map, does not.
+        if (counted(*kept->object, box) && (!scrolls(*kept->object) || InSight(*kept->object, *box))) {
+            add(*kept->object, *box);
+        }
     }
     return found;
 }
@@ -174,7 +188,7 @@ void ClearOfControls::OnLateFrame() {
     // Put somewhere new: start from there, at once.
     if (!moved || object->LocalPosition() != *moved) {
         placed = object->LocalPosition();
-        lastObstacles.clear();
+        lastObstacles = {};
         wait = 0;
     }
     sinceLook += Time::Delta();
@@ -184,11 +198,11 @@ void ClearOfControls::OnLateFrame() {
     stillFor = mark == scrollMark ? stillFor + sinceLook : 0;
     scrollMark = mark;
     sinceLook = 0;
-    const std::vector<Rect> obstacles = Obstacles();
+    Obstacles obstacles = Find();
     // It keeps its place while a content scrolls and a little after, so that it does not hop along with what
     // slides away meanwhile.
     if (moved && (stillFor < kSettleSeconds || obstacles == lastObstacles)) return;
-    lastObstacles = obstacles;
+    lastObstacles = std::move(obstacles);
 
     // Pixels on the screen for a unit of the parent's space, and the rectangle where it was put.
     const Object& parent = *object->Parent();
@@ -199,15 +213,28 @@ void ClearOfControls::OnLateFrame() {
     const Rect home = Moved(rect->ScreenRect(), back);
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
 
-    Vec2 chosen(0);
-    for (const Vec2& offset : Offsets()) {
+    // How well a place keeps clear: 0 of all, 1 of what stands still only, 2 not even that.
+    const auto clearOf = [](const std::vector<Rect>& obstacles, const Rect& at) {
+        return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(at); });
+    };
+    const auto grade = [&](Vec2 offset) {
         const Rect at = Moved(home, offset);
-        if (at.x < screen.x || at.y < screen.y || at.Max().x > screen.Max().x || at.Max().y > screen.Max().y) continue;
-        if (std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(at); })) {
-            chosen = offset;
+        if (at.x < screen.x || at.y < screen.y || at.Max().x > screen.Max().x || at.Max().y > screen.Max().y) return 2;
+        return !clearOf(lastObstacles.still, at) ? 2 : !clearOf(lastObstacles.scrolling, at) ? 1 : 0;
+    };
+    // The nearest place clear of all; failing that, the nearest clear of what stands still; failing that, home.
+    std::optional<Vec2> clearOfAll, clearOfStill;
+    for (const Vec2& offset : Offsets()) {
+        const int clear = grade(offset);
+        if (clear < 2 && !clearOfStill) clearOfStill = offset;
+        if (clear == 0) {
+            clearOfAll = offset;
             break;
         }
     }
+    const Vec2 chosen = clearOfAll.value_or(clearOfStill.value_or(Vec2(0)));
+    // Where it went keeps as clear as anywhere nearer home but home itself: it stays, rather than hop for a few pixels.
+    if (moved && chosen != Vec2(0) && grade(-back) <= grade(chosen)) return;
     moved = *placed + Vec3(chosen / perUnit, 0);
     object->SetLocalPosition(*moved);
 }

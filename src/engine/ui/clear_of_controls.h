@@ -12,20 +12,25 @@ namespace dawdle {
 class KeptClear : public Component {};
 
 /// Keeps a UI element that floats over every screen, such as an ad, off the buttons and the words under it that a
-/// finger can reach and off what is `KeptClear`, leaving out what scrolls, which the player can move from under
-/// it. Where it was put covers none, it stays there; otherwise it moves the least distance that uncovers them all,
-/// within reach, and goes back once they are gone. It keeps its place while a content scrolls, and for a second
-/// after. Placing it again starts over.
+/// finger can reach and off what is `KeptClear`. Where it was put covers none, it stays there; otherwise it moves the
+/// least distance that uncovers them all, within reach, and goes back once they are gone. What scrolls (the levels of
+/// a map) it keeps off too wherever there is room for that, and covers only where there is none, since the player can
+/// move it from under it. It keeps its place while a content scrolls, and for a second after. Placing it again starts
+/// over.
 class ClearOfControls : public Component {
 public:
     void OnLateFrame() override;
 
 private:
-    /// What it must keep off, on the screen.
-    std::vector<Rect> Obstacles();
+    /// What it keeps off, on the screen: what stands still, and what scrolls.
+    struct Obstacles {
+        std::vector<Rect> still, scrolling;
+        bool operator==(const Obstacles&) const = default;
+    };
+    Obstacles Find();
 
     std::optional<Vec3> placed, moved; ///< local positions: where it was put, and where it went
-    std::vector<Rect> lastObstacles;   ///< what it last moved for
+    Obstacles lastObstacles;           ///< what it last moved for
     float scrollMark = 0, stillFor = 0, sinceLook = 0;
     int wait = 0;
 };
