@@ -152,7 +152,9 @@ ClearOfControls::Obstacles ClearOfControls::Find() {
     const auto scrolls = [&](Object& shown) {
         return std::ranges::any_of(scrolling, [&](const Ref<Object>& content) { return shown.IsInside(content); });
     };
-    const auto add = [&](Object& shown, const Rect& box) { (scrolls(shown) ? found.scrolling : found.still).push_back(box); };
+    const auto add = [&](Object& shown, const Rect& box, bool whereRoom = false) {
+        (whereRoom || scrolls(shown) ? found.whereRoom : found.always).push_back(box);
+    };
     const auto counted = [&](Object& shown, const std::optional<Rect>& box) { return box && !shown.IsInside(object); };
     const auto small = [&](const Rect& box) { return box.width * box.height <= kLargestShare * screen.x * screen.y; };
     // Its own buttons are not to be counted, nor are they to stand in the way of a finger that tries the others.
@@ -176,7 +178,7 @@ ClearOfControls::Obstacles ClearOfControls::Find() {
         // What stands still matters under a veil too, as the stars won do under the popup that offers the level;
         // what scrolls away under one, such as the map, does not.
         if (counted(*kept->object, box) && (!scrolls(*kept->object) || InSight(*kept->object, *box))) {
-            add(*kept->object, *box);
+            add(*kept->object, *box, kept->whereRoom);
         }
     }
     return found;
@@ -210,36 +212,41 @@ void ClearOfControls::OnLateFrame() {
     const float perUnit = glm::length(rect->WorldToScreen(parent.ToWorld(Vec3(1, 0, 0))) - origin);
     if (perUnit <= 0) return;
     const Vec2 back = (Vec2(*placed) - Vec2(object->LocalPosition())) * perUnit;
-    const Rect home = Moved(rect->ScreenRect(), back);
+    Rect whole = rect->ScreenRect();
+    for (const auto& part : object->GetAllInChildren<UiRect>()) {
+        const Rect box = part->ScreenRect();
+        whole = Rect::FromCorners(glm::min(whole.Min(), box.Min()), glm::max(whole.Max(), box.Max()));
+    }
+    const Rect home = Moved(whole, back);
     const Rect screen{0, 0, Screen::Size().x, Screen::Size().y};
 
-    // How well a place keeps clear: 0 of all, 1 of what stands still only, 2 not even that.
+    // How well a place keeps clear: 0 of all, 1 of what it always keeps off only, 2 not even that.
     const auto clearOf = [](const std::vector<Rect>& obstacles, const Rect& at) {
         return std::ranges::none_of(obstacles, [&](const Rect& obstacle) { return obstacle.Overlaps(at); });
     };
     const auto grade = [&](Vec2 offset) {
         const Rect at = Moved(home, offset);
         if (at.x < screen.x || at.y < screen.y || at.Max().x > screen.Max().x || at.Max().y > screen.Max().y) return 2;
-        return !clearOf(lastObstacles.still, at) ? 2 : !clearOf(lastObstacles.scrolling, at) ? 1 : 0;
+        return !clearOf(lastObstacles.always, at) ? 2 : !clearOf(lastObstacles.whereRoom, at) ? 1 : 0;
     };
-    // The nearest place clear of all; failing that, the nearest clear of what stands still; failing that, home.
-    std::optional<Vec2> clearOfAll, clearOfStill;
+    // The nearest place clear of all; failing that, the nearest clear of what it always keeps off; failing that, home.
+    std::optional<Vec2> clearOfAll, clearOfAlways;
     for (const Vec2& offset : Offsets()) {
         const int clear = grade(offset);
-        if (clear < 2 && !clearOfStill) clearOfStill = offset;
+        if (clear < 2 && !clearOfAlways) clearOfAlways = offset;
         if (clear == 0) {
             clearOfAll = offset;
             break;
         }
     }
-    const Vec2 chosen = clearOfAll.value_or(clearOfStill.value_or(Vec2(0)));
-    // Where it went keeps as clear as anywhere nearer home but home itself: it stays, rather than hop for a few pixels.
+    const Vec2 chosen = clearOfAll.value_or(clearOfAlways.value_or(Vec2(0)));
+    // Where it went keeps as clear as the place found, unless that is home: it stays, rather than hop for a few pixels.
     if (moved && chosen != Vec2(0) && grade(-back) <= grade(chosen)) return;
     moved = *placed + Vec3(chosen / perUnit, 0);
     object->SetLocalPosition(*moved);
 }
 
-REGISTER_COMPONENT(KeptClear);
+REGISTER_COMPONENT(KeptClear, whereRoom);
 REGISTER_COMPONENT(ClearOfControls);
 
 } // namespace dawdle
