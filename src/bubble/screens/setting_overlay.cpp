@@ -103,7 +103,7 @@ void SettingOverlayHandler::SetLuckySpin() {
     luckySpinLockSprite->SetActive(locked);
     luckySpin->SetEnabled(!locked);
     if (locked) {
-        luckySpinText->SetText(InLanguage("Level {}", "关卡.{}", kSpinLevel));
+        luckySpinText->SetText(InLanguage("Level {}", "关卡 {}", kSpinLevel));
     } else if (object->ActiveInHierarchy()) {
         spinTimer = StartRoutine(CoStartTimer());
     }
@@ -133,7 +133,7 @@ void SettingOverlayHandler::SetDailyChallengeIcon() {
     challengeSeq.Set(running && met);
     challengeProgress->object->SetActive(running && !met);
     challengeProgress->Percent = 100.f * reach / target;
-    challengeText->SetText(locked ? InLanguage("Level {}", "关卡.{}", kChallengeLevel)
+    challengeText->SetText(locked ? InLanguage("Level {}", "关卡 {}", kChallengeLevel)
                                   : fmt::format("{}/{}", reach, target));
     challengeTimerbar->SetActive(running);
     challengeTimerbar->SetLocalPosition({0, met ? -1.7f : -1.5f, -3});
