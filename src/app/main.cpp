@@ -16,6 +16,11 @@
 namespace dawdle {
 namespace {
 
+constexpr std::string_view kOwnOptionsHelp = R"(  --lang en|zh     the language, in place of the system's
+  --data DIR       where saves are kept, in place of ~/.local/share/dawdle
+  --size WxH       the window's size; a shape taller than 9:16 gives a taller screen, up to 9:20
+)";
+
 constexpr std::string_view kKeysHelp = R"(
 Keys:
   left button         a finger
@@ -96,8 +101,8 @@ int main(int count, char** arguments) {
         const auto others = options.Read({arguments + 1, arguments + count});
         if (!others.empty()) throw std::invalid_argument("unknown option " + others.front() + "; try --help");
         if (options.help) {
-            fmt::print("Dawdle, a box of toys and small games.\n\nUsage: ./play [options]\n\n{}{}", kOptionsHelp,
-                       kKeysHelp);
+            fmt::print("Dawdle, a box of toys and small games.\n\nUsage: ./play [options]\n\nOptions:\n{}{}{}",
+                       kOptionsHelp, kOwnOptionsHelp, kKeysHelp);
         } else {
             Play(options);
         }

@@ -20,11 +20,10 @@ struct Options {
     std::vector<std::string> Read(const std::vector<std::string>& words);
 };
 
-inline constexpr std::string_view kOptionsHelp = R"(Options:
-  --edition NAME   desktop (default), android-home, android-overseas, wechat or editor
-  --lang en|zh     the language, in place of the system's
-  --data DIR       where saves are kept, in place of ~/.local/share/dawdle
-  --size WxH       the window's size; a shape taller than 9:16 gives a taller screen, up to 9:20
+/// The options that mean the same to the game and to the script player; each adds its own lines for the
+/// language, the saves and the size, which they treat differently.
+inline constexpr std::string_view kOptionsHelp =
+    R"(  --edition NAME   desktop (default), android-home, android-overseas, wechat or editor
   --open NAME      go straight to a game (its resource name) or a screen; a wrong name lists them
   --set KEY=VALUE  override a switch or a setting of the edition; a wrong key lists them
   --verbose        show the whole log

@@ -16,6 +16,14 @@ Usage: dawdle-drive list                         every name that can be opened
 
 )";
 
+/// A script runs in English on an empty, unkept store, at the date that docs/scripts.md gives, whatever the machine's.
+constexpr std::string_view kOwnOptionsHelp = R"(  --lang en|zh     the language, in place of English
+  --data DIR       start from the saves in DIR and keep them there; without it a run starts empty and keeps none
+  --size WxH       the screen's shape and the pictures' size (default 540x960); taller than 9:16 gives a taller
+                   screen, up to 9:20
+  --seed N         of the random source (default 1)
+)";
+
 /// Takes the driver's own options and gives back the other words.
 std::vector<std::string> ReadOptions(const std::vector<std::string>& given, DriveOptions& options) {
     const auto words = options.app.Read(given);
@@ -60,7 +68,7 @@ bool Drive(const std::vector<std::string>& arguments) {
         passed = BenchFloor(options);
         for (const Demo& demo : ChooseDemos(words)) passed &= Bench(demo, options);
     } else {
-        fmt::print("{}{}  --seed N         of the random source (default 1)\n", kUsage, kOptionsHelp);
+        fmt::print("{}Options:\n{}{}", kUsage, kOptionsHelp, kOwnOptionsHelp);
         passed = options.app.help;
     }
     return passed;
