@@ -18,6 +18,7 @@ public:
     Ref<Object> pauseContents, settingContents;
     Ref<Object> bgm, sfx, home; ///< the buttons that the two modes place differently
     Ref<Object> privacypolicy;
+    Ref<Object> rate, feedback;
     Ref<Sprite> bgmIcon, sfxIcon, noticeIcon;
     Ref<Text> title;
 
@@ -34,6 +35,10 @@ public:
         title->SetText(pause ? InLanguage("Pause", "暂停") : InLanguage("Settings", "设置"));
         SetBtn();
         privacypolicy->SetActive(Quillora::Platform::IsEU());
+        // A button that could open nothing is left out, and the other takes the middle of the two places.
+        const bool canSendFeedback = QZCommon::Share::HasFeedbackPage();
+        feedback->SetActive(canSendFeedback);
+        rate->SetLocalPosition({0, canSendFeedback ? kUpperButtonY : (kUpperButtonY + kLowerButtonY) / 2, -1});
     }
 
     void OnClickSettingBgm() {
@@ -82,6 +87,8 @@ public:
     void OnEscape() override { Close(PAUSE_RESULT::STAY); }
 
 private:
+    static constexpr float kUpperButtonY = -0.8f, kLowerButtonY = -2.65f;
+
     static Data::UserData& User() { return Root::Data()->userdata; }
 
     void SetBtn() {
@@ -91,9 +98,10 @@ private:
     }
 };
 
-REGISTER_COMPONENT(SettingPopupHandler, pauseContents, settingContents, bgm, sfx, home, privacypolicy, bgmIcon, sfxIcon,
-                   noticeIcon, title, OnClickSettingBgm, OnClickSettingSfx, OnClickSettingNotice, OnClickRetry,
-                   OnClickBack, OnClickReturn, OnClickRate, OnClickFeedBack, OnClickPrivacyPolice, OnClickClose);
+REGISTER_COMPONENT(SettingPopupHandler, pauseContents, settingContents, bgm, sfx, home, privacypolicy, rate, feedback,
+                   bgmIcon, sfxIcon, noticeIcon, title, OnClickSettingBgm, OnClickSettingSfx, OnClickSettingNotice,
+                   OnClickRetry, OnClickBack, OnClickReturn, OnClickRate, OnClickFeedBack, OnClickPrivacyPolice,
+                   OnClickClose);
 
 } // namespace
 } // namespace dawdle

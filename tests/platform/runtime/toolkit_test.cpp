@@ -117,8 +117,10 @@ TEST(RuntimeToolkit, FeedbackOpensOnlyAConfiguredPage) {
         Device::Info().packageName = package;
         EXPECT_EQ(Share::GetPubId(), id);
     }
+    EXPECT_FALSE(Share::HasFeedbackPage());
     Share::SendFeedback();
     Edition::Set(Share::kFeedbackUrlSetting, "https://example.invalid/feedback");
+    EXPECT_TRUE(Share::HasFeedbackPage());
     Share::SendFeedback();
     EXPECT_EQ(DeviceCalls::Count("browser"), 1);
 }

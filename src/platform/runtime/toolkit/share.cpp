@@ -11,6 +11,10 @@ namespace dawdle::QZCommon::Share {
 
 const Edition::Keys kEditionKeys{kFeedbackUrlSetting};
 
+bool HasFeedbackPage() {
+    return !Edition::Setting(kFeedbackUrlSetting).empty();
+}
+
 void SendFeedback() {
     Log::Write(LogKind::Info, GetPubId());
     const std::string url = Edition::Setting(kFeedbackUrlSetting);
