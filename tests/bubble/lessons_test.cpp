@@ -42,7 +42,7 @@ TEST(BubbleLessons, EveryRowSpeaksBothLanguages) {
     }
     const Tutorial& card = *GetTutorial(4, 0);
     SetInterfaceLanguage(ContentLanguage::Chinese);
-    EXPECT_EQ(InLanguage(card.title, card.titleZh), "看一看!");
+    EXPECT_EQ(InLanguage(card.title, card.titleZh), "看一看！");
     SetInterfaceLanguage(ContentLanguage::English);
     EXPECT_EQ(InLanguage(card.title, card.titleZh), "Check It!");
 }

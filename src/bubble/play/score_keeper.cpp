@@ -15,7 +15,7 @@ namespace {
 constexpr int kBigTurn = 15, kHugeTurn = 30;
 
 std::string RandomPraise() {
-    static constexpr std::array kChinese{"好!", "棒极了!", "酷!", "漂亮!", "帅呆了!", "完美!"};
+    static constexpr std::array kChinese{"好！", "棒极了！", "酷！", "漂亮！", "帅呆了！", "完美！"};
     static constexpr std::array kEnglish{"Good!", "Great!", "Cool!", "Nice!", "Awesome!", "Perfect!"};
     const int pick = RandomIndex(kChinese);
     return InLanguage(kEnglish[pick], kChinese[pick]);

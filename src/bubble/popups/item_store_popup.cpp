@@ -17,13 +17,13 @@ struct BoosterOffer {
 };
 
 constexpr BoosterOffer kOffers[]{
-    {BubbleItems::Rainbow, "rainbow", "彩虹泡泡", "Rainbow bubble", "可以匹配\n所有颜色的泡泡!", "Matches any colour!",
+    {BubbleItems::Rainbow, "rainbow", "彩虹泡泡", "Rainbow bubble", "可以匹配\n所有颜色的泡泡！", "Matches any colour!",
      200, "img_rainbow"},
-    {BubbleItems::Bomb, "bomb", "炸弹", "Bomb", "移除范围为2\n所有东西!", "Clears all\nwithin two cells!", 300,
+    {BubbleItems::Bomb, "bomb", "炸弹", "Bomb", "移除范围为2\n所有东西！", "Clears all\nwithin two cells!", 300,
      "img_bomb"},
-    {BubbleItems::Lightning, "lightning", "闪电泡泡", "Lightning bubble", "移除一整行\n所有东西!",
+    {BubbleItems::Lightning, "lightning", "闪电泡泡", "Lightning bubble", "移除一整行\n所有东西！",
      "Clears a whole row!", 300, "img_lightning"},
-    {BubbleItems::Rocket, "rocket", "火箭", "Rocket", "撞掉直线上\n所有东西!", "Clears all\nin its path!", 400,
+    {BubbleItems::Rocket, "rocket", "火箭", "Rocket", "撞掉直线上\n所有东西！", "Clears all\nin its path!", 400,
      "img_rocket"},
 };
 
