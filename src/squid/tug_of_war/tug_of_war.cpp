@@ -22,7 +22,12 @@ constexpr int kTapShake = 250; ///< milliseconds
 constexpr float kTapVolume = 0.7f;
 constexpr Color kInBandColor{0, 1, 0, 1}, kOutOfBandColor{1, 0, 0, 1};
 constexpr Vec3 kWinCameraPosition{-78.4f, 9, -15.2f}, kWinCameraAngles{21.4f, -24.2f, 0.941f};
-constexpr Vec2 kLoseCameraPosition{-78.29f, 10.11f};
+// The fall is seen from straight above the middle of the three who land, rather than above the player: the two
+// team-mates dragged in after them land two units further along the rope, and would lie under the buttons at the top.
+// The camera ends as high as it can while still below the rope, which would otherwise fill a side of the screen, and
+// that is high enough for all three to be whole. It keeps a little to the side of the team-mate who lies wider.
+constexpr Vec2 kLoseCameraPosition{-79.4f, 11.4f};
+constexpr float kLoseCameraAside = -0.33f;
 constexpr Vec3 kLoseCameraAngles{90, -90, 0};
 
 bool InTeam(const BHPlayerController& puller, TeamStateEnum team) {
@@ -286,7 +291,7 @@ void BHManController::onPlayGameLoseAnimation(Action t_tweencallback, bool ishav
     const auto dragTeam = [this] {
         onPlayLineAnimaiton(TeamStateEnum::SELF, _SelfDragPoint->Position().x, 0.3f, false);
     };
-    SwingCamera({kLoseCameraPosition, m_PlayerSelfObj->Position().z}, kLoseCameraAngles)
+    SwingCamera({kLoseCameraPosition, m_PlayerSelfObj->Position().z + kLoseCameraAside}, kLoseCameraAngles)
         .AppendCallback(dropPlayer)
         .AppendInterval(0.5f)
         .AppendCallback(dragTeam)
