@@ -76,6 +76,10 @@ void ProjectStart::showLoadPageWechatInterstitialAd(std::string_view id,
 void ProjectStart::FinishFromBundle() {
     const auto& bundle = AssestBundleManager::game_scene_root;
     const auto original = bundle ? bundle->Template(kRootName) : nullptr;
+    if (!original && PlatUtils::isWeb() && Edition::Setting("shell.contentServer").empty()) {
+        return Log::Error("No content server is set (shell.contentServer), so the start bundle cannot be fetched and "
+                          "the box cannot start");
+    }
     if (!original) return Log::Error("The start bundle is missing or damaged, so the box cannot start");
 
     DestroyNow(RootHolder()->Find(kRootName));
