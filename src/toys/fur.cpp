@@ -21,14 +21,14 @@ public:
     Vec2 reach{0};         ///< and its half size; if given, the surface is lit as a soft cushion
     float rounding = 0.3f; ///< how much paler the upper left is than the lower right and the edges
     float gloss = 0;       ///< how much strands stroked flat shine
-    Color edging;          ///< a band of pile in this colour, mixed in by its alpha
-    Vec2 edgingAt{0};      ///< the band's distance in from the edges, and its width
+    /// A pattern stretched over the surface given by `middle` and `reach`: each tuft is dyed with what lies under its
+    /// root, laid over its own colour by its alpha, so that a translucent black or white is a shade or tint of that.
+    Asset<Picture> motif;
 
     void Draw(DrawList& list) override {
         constexpr float kMottling = 0.1f, kLengths = 0.18f, kFlatAt = 0.05f;
         const Vec2 kToLight = Normalized(Vec2(-1, 1));
         const Vec2 root = object->Position();
-        const Color base = InBand(root) ? Lerp(color, edging.WithAlpha(1), edging.a) : color;
         const Vec2 spot = glm::round(root * 16.f);
         const auto chance = [&](float salt) { return Irregularity(spot * 0.1f + salt) * 2 - 1; };
         const Vec2 lie = Rotated(Normalized(Vec2(object->Up())), chance(0) * unruly);
@@ -39,7 +39,10 @@ public:
         // Tufts of a few lengths, so that fur lying flat shows no rows.
         const Vec3 mirror(Sign(chance(4)), 1 + kLengths * chance(5), 1);
         // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
-        const Color lit = Lerp(base * base * light, Lerp(base, kWhite, bleach), light * light);
+        const auto lightened = [&](Color c) { return Lerp(c * c * light, Lerp(c, kWhite, bleach), light * light); };
+        // The motif's dye is lit as the tuft's own colour is and laid over it, so that its shades keep their hue.
+        const Color dye = MotifAt(root), base = Lerp(color, dye.WithAlpha(1), dye.a);
+        const Color lit = Lerp(lightened(color), lightened(dye.WithAlpha(1)), dye.a);
         // Strands stroked flat shine where they run towards the light or away from it.
         const bool flat = Length(Vec2(object->Forward())) > kFlatAt;
         const float along = flat ? Dot(lie, kToLight) : 0;
@@ -62,11 +65,10 @@ private:
         return Lerp(1 - rounding, 1.f, toLight) * (1 - rounding * rim);
     }
 
-    bool InBand(Vec2 root) const {
-        if (edgingAt.y <= 0 || reach.x <= 0) return false;
-        const Vec2 fromEdge = reach - glm::abs(root - middle);
-        const float inset = std::min(fromEdge.x, fromEdge.y);
-        return inset >= edgingAt.x && inset < edgingAt.x + edgingAt.y;
+    /// Transparent where there is no motif.
+    Color MotifAt(Vec2 root) const {
+        if (!motif || reach.x <= 0 || reach.y <= 0) return kTransparent;
+        return motif->ColorAt((root - middle) / reach * 0.5f + 0.5f);
     }
 };
 
@@ -165,8 +167,7 @@ public:
     }
 };
 
-REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, gloss, edging,
-                 edgingAt);
+REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, gloss, motif);
 REGISTER_DERIVED(ControllerPeliNuovo, StrokedFabric, direzioneIniziale, suonoSequin, canPlaySound, toutail);
 REGISTER_COMPONENT(Pelo, mesh, tocco, spriteRend, CambiaColore);
 REGISTER_COMPONENT(ControllerPeli, telecamera, offset, altoSx, bassoDx, container, petaloTemplate, tocco, colore);

@@ -208,8 +208,18 @@ float Picture::AlphaAt(Vec2 uv) const {
         alpha.resize(level.pixels.size());
         std::ranges::transform(level.pixels, alpha.begin(), &Pixel::a);
     }
+    return alpha[FinestIndex(uv)] / 255.f;
+}
+
+Color Picture::ColorAt(Vec2 uv) const {
+    if (source) return source->GetPixel(FloorToInt(uv.x * width), FloorToInt(uv.y * height));
+    if (colors.empty()) colors = DecodeLevel(0).pixels;
+    return colors[FinestIndex(uv)].Straight().ToColor();
+}
+
+std::size_t Picture::FinestIndex(Vec2 uv) const {
     const glm::ivec2 at = glm::clamp(glm::ivec2(uv * Vec2(finest)), glm::ivec2(0), finest - 1);
-    return alpha[at.y * finest.x + at.x] / 255.f;
+    return static_cast<std::size_t>(at.y * finest.x + at.x);
 }
 
 REGISTER_ASSET(Picture);

@@ -56,6 +56,8 @@ public:
     std::shared_ptr<Texture> CopyPixels() const;
     /// Opacity at a texture coordinate, for hit tests. The first call decodes the picture.
     float AlphaAt(Vec2 uv) const;
+    /// The colour at a texture coordinate, not premultiplied, for a picture read as a map. The first call decodes it.
+    Color ColorAt(Vec2 uv) const;
     /// The texture behind a picture made with Of; null for a baked one.
     const std::shared_ptr<Texture>& Source() const { return source; }
 
@@ -79,6 +81,10 @@ private:
     std::vector<Bytes> levels; ///< compressed
     std::shared_ptr<Texture> source;
     mutable std::vector<std::uint8_t> alpha;
+    mutable std::vector<Pixel> colors;
+
+    /// Where a texture coordinate falls among the pixels of level 0.
+    std::size_t FinestIndex(Vec2 uv) const;
 };
 
 } // namespace dawdle
