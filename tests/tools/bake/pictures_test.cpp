@@ -59,6 +59,18 @@ TEST(Pictures, NeitherFiltersNorAutomaticSizesCutAnythingOff) {
     EXPECT_NEAR(arc->height, 104, 4);
 }
 
+TEST(Pictures, AMapGivesTheStraightColourAtAPlaceFromTheBottomLeft) {
+    const auto map = Baked(
+        R"x(<picture id="p" size="100 60" density=".1"><rect size="50 30" at="-25 -15" fill="fade(#f00, .5)"/></picture>)x");
+    const Color upperLeft = map->ColorAt({0.2f, 0.8f});
+    EXPECT_NEAR(upperLeft.r, 1, 0.02f);
+    EXPECT_EQ(upperLeft.g, 0);
+    EXPECT_NEAR(upperLeft.a, 0.5f, 0.02f);
+    EXPECT_EQ(map->ColorAt({0.2f, 0.2f}).a, 0);
+    EXPECT_EQ(map->ColorAt({0.8f, 0.8f}).a, 0);
+    EXPECT_EQ(map->ColorAt({-1, 2}), upperLeft);
+}
+
 TEST(Pictures, DensityLeavesTheSizeAlone) {
     const auto picture = Baked(
         R"(<picture id="p" size="100 60" density=".5" units="10" border="8 4"><rect size="200" fill="#f00"/></picture>)");
