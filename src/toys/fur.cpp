@@ -21,6 +21,7 @@ public:
     Vec2 reach{0};         ///< and its half size; if given, the surface is lit as a soft cushion
     float rounding = 0.3f; ///< how much paler the upper left is than the lower right and the edges
     float gloss = 0;       ///< how much strands stroked flat shine
+    float stretch = 0;     ///< and how much longer they show, laid down, than standing
     /// A pattern stretched over the surface given by `middle` and `reach`: each tuft is dyed with what lies under its
     /// root, laid over its own colour by its alpha, so that a translucent black or white is a shade or tint of that.
     Asset<Picture> motif;
@@ -36,15 +37,15 @@ public:
         const float light = Lerp(1.f, darkest, std::sqrt(Angle(lie, sheen) / 180)) *
                             (1 - kMottling * std::abs(chance(1))) * Cushion(root);
         const Vec3 place(root + Vec2(chance(2), chance(3)) * scatter, object->Position().z);
+        const bool flat = Length(Vec2(object->Forward())) > kFlatAt;
         // Tufts of a few lengths, so that fur lying flat shows no rows.
-        const Vec3 mirror(Sign(chance(4)), 1 + kLengths * chance(5), 1);
+        const Vec3 mirror(Sign(chance(4)), (1 + kLengths * chance(5)) * (flat ? 1 + stretch : 1), 1);
         // The shade keeps some of the colour's glow, where plain darkening would turn it grey.
         const auto lightened = [&](Color c) { return Lerp(c * c * light, Lerp(c, kWhite, bleach), light * light); };
         // The motif's dye is lit as the tuft's own colour is and laid over it, so that its shades keep their hue.
         const Color dye = MotifAt(root), base = Lerp(color, dye.WithAlpha(1), dye.a);
         const Color lit = Lerp(lightened(color), lightened(dye.WithAlpha(1)), dye.a);
         // Strands stroked flat shine where they run towards the light or away from it.
-        const bool flat = Length(Vec2(object->Forward())) > kFlatAt;
         const float along = flat ? Dot(lie, kToLight) : 0;
         const Color shade = Lerp(lit, Glow(base), gloss * along * along).WithAlpha(1);
         list.Rectangle(ComposeMatrix(place, FromEuler(0, 0, Heading(lie) - 90), mirror), LocalRect(),
@@ -167,7 +168,8 @@ public:
     }
 };
 
-REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, gloss, motif);
+REGISTER_DERIVED(FurTuft, Sprite, sheen, darkest, bleach, unruly, scatter, middle, reach, rounding, gloss, stretch,
+                 motif);
 REGISTER_DERIVED(ControllerPeliNuovo, StrokedFabric, direzioneIniziale, suonoSequin, canPlaySound, toutail);
 REGISTER_COMPONENT(Pelo, mesh, tocco, spriteRend, CambiaColore);
 REGISTER_COMPONENT(ControllerPeli, telecamera, offset, altoSx, bassoDx, container, petaloTemplate, tocco, colore);
