@@ -77,8 +77,9 @@ void ProjectStart::FinishFromBundle() {
     const auto& bundle = AssestBundleManager::game_scene_root;
     const auto original = bundle ? bundle->Template(kRootName) : nullptr;
     if (!original && PlatUtils::isWeb() && Edition::Setting("shell.contentServer").empty()) {
-        return Log::Error("No content server is set (shell.contentServer), so the start bundle cannot be fetched and "
-                          "the box cannot start");
+        return Log::Error(
+            "No content server is set (shell.contentServer), so the start bundle cannot be fetched and "
+            "the box cannot start");
     }
     if (!original) return Log::Error("The start bundle is missing or damaged, so the box cannot start");
 

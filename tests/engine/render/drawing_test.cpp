@@ -177,7 +177,8 @@ TEST_F(Drawing, ScreenSettlesIntoTheRoomOverAQuarterSecondWithTapsLandingWhereIt
         Redraw();
         heights.push_back(corner().y);
     }
-    // Eased out: a fifth of the way in the first frame, three fifths by the fourth, then smaller steps until it settles.
+    // Eased out: a fifth of the way in the first frame, three fifths by the fourth, then smaller steps until it
+    // settles.
     EXPECT_EQ(heights[0], 949);
     EXPECT_EQ(heights[3], 925);
     EXPECT_TRUE(std::ranges::is_sorted(heights, std::greater<>()));
