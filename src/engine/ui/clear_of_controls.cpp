@@ -23,6 +23,8 @@ namespace {
 /// share of the screen that a control may take and still count, since a pad over the whole play area is no button;
 /// a margin round what a finger hits, which takes in the button's rim and shadow.
 constexpr int kFramesBetween = 6;
+/// The frames that one look takes: the controls, the words, and what is kept clear.
+constexpr int kParts = 3;
 /// Seconds that the scrolling contents must have kept still before it moves, which lets what slides away while the
 /// player scrolls come back first.
 constexpr float kSettleSeconds = 1;
@@ -145,8 +147,7 @@ Rect Moved(const Rect& rect, Vec2 offset) {
 
 } // namespace
 
-ClearOfControls::Obstacles ClearOfControls::Find() {
-    Obstacles found;
+void ClearOfControls::Find(int part, Obstacles& found) {
     const Vec2 screen = Screen::Size();
     const std::vector<Ref<Object>> scrolling = ScrollingContents();
     const auto scrolls = [&](Object& shown) {
@@ -158,21 +159,29 @@ ClearOfControls::Obstacles ClearOfControls::Find() {
     const auto counted = [&](Object& shown, const std::optional<Rect>& box) { return box && !shown.IsInside(object); };
     const auto small = [&](const Rect& box) { return box.width * box.height <= kLargestShare * screen.x * screen.y; };
     // Its own buttons are not to be counted, nor are they to stand in the way of a finger that tries the others.
-    const Ref<CanvasGroup> group = object->GetOrAdd<CanvasGroup>();
-    const bool touchable = std::exchange(group->touchable, false);
-    for (const auto& control : FindComponents<UiControl>()) {
-        if (!control->Usable()) continue;
-        const auto box = ScreenBoxOf(*control->object);
-        if (counted(*control->object, box) && small(*box) && WithinReach(*control->object, *box)) {
-            add(*control->object, *box);
+    if (part < 2) {
+        const Ref<CanvasGroup> group = object->GetOrAdd<CanvasGroup>();
+        const bool touchable = std::exchange(group->touchable, false);
+        if (part == 0) {
+            for (const auto& control : FindComponents<UiControl>()) {
+                if (!control->Usable()) continue;
+                const auto box = ScreenBoxOf(*control->object);
+                if (counted(*control->object, box) && small(*box) && WithinReach(*control->object, *box)) {
+                    add(*control->object, *box);
+                }
+            }
+        } else {
+            // Words are read, not tapped, but a title hidden under it is as bad as a button.
+            for (const auto& text : FindComponents<Text>()) {
+                const auto box = ScreenBoxOf(*text);
+                if (counted(*text->object, box) && small(*box) && InSight(*text->object, *box)) {
+                    add(*text->object, *box);
+                }
+            }
         }
+        group->touchable = touchable;
+        return;
     }
-    // Words are read, not tapped, but a title hidden under it is as bad as a button.
-    for (const auto& text : FindComponents<Text>()) {
-        const auto box = ScreenBoxOf(*text);
-        if (counted(*text->object, box) && small(*box) && InSight(*text->object, *box)) add(*text->object, *box);
-    }
-    group->touchable = touchable;
     for (const auto& kept : FindComponents<KeptClear>()) {
         const auto box = ScreenBoxOf(*kept->object);
         // What stands still matters under a veil too, as the stars won do under the popup that offers the level;
@@ -181,26 +190,41 @@ ClearOfControls::Obstacles ClearOfControls::Find() {
             add(*kept->object, *box, kept->whereRoom);
         }
     }
-    return found;
 }
 
 void ClearOfControls::OnLateFrame() {
     const Ref<UiRect> rect = object->Get<UiRect>();
     if (!rect || !object->Parent()) return;
     // Put somewhere new: start from there, at once.
-    if (!moved || object->LocalPosition() != *moved) {
-        placed = object->LocalPosition();
+    const Vec3 at = object->LocalPosition();
+    if (!moved || at != *moved) {
+        // A look under way goes on while it stays where it was put.
+        if (!placed || at != *placed) {
+            part = 0;
+            looked = {};
+        }
+        placed = at;
         lastObstacles = {};
-        wait = 0;
+        if (part == 0) wait = 0;
     }
     sinceLook += Time::Delta();
     if (wait-- > 0) return;
-    wait = kFramesBetween;
-    const float mark = ScrollMark();
-    stillFor = mark == scrollMark ? stillFor + sinceLook : 0;
-    scrollMark = mark;
-    sinceLook = 0;
-    Obstacles obstacles = Find();
+    if (part == 0) {
+        const float mark = ScrollMark();
+        stillFor = mark == scrollMark ? stillFor + sinceLook : 0;
+        scrollMark = mark;
+        sinceLook = 0;
+    }
+    // One look at the screen is spread over a frame for each kind of thing it keeps off, so that no one frame bears
+    // all of it on a screen of many buttons and words.
+    Find(part, looked);
+    if (++part < kParts) {
+        wait = 0;
+        return;
+    }
+    part = 0;
+    wait = kFramesBetween - kParts + 1;
+    Obstacles obstacles = std::exchange(looked, {});
     // It keeps its place while a content scrolls and a little after, so that it does not hop along with what
     // slides away meanwhile.
     if (moved && (stillFor < kSettleSeconds || obstacles == lastObstacles)) return;

@@ -31,12 +31,14 @@ private:
         std::vector<Rect> always, whereRoom;
         bool operator==(const Obstacles&) const = default;
     };
-    Obstacles Find();
+    /// Adds one part of them: 0 the controls, 1 the words, 2 what is kept clear.
+    void Find(int part, Obstacles& found);
 
     std::optional<Vec3> placed, moved; ///< local positions: where it was put, and where it went
     Obstacles lastObstacles;           ///< what it last moved for
     float scrollMark = 0, stillFor = 0, sinceLook = 0;
-    int wait = 0;
+    Obstacles looked; ///< what the look under way has found so far
+    int wait = 0, part = 0;
 };
 
 } // namespace dawdle
