@@ -2,6 +2,9 @@
 
 #include <limits>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
@@ -21,6 +24,7 @@ struct Store {
     SettingValues values;
     std::set<std::string> changed;
     std::optional<SettingsFile> file;
+    fs::path path;                 ///< of a file to open when there is none yet; empty where nothing can be written
     std::optional<int> retryFrame; ///< set while commits are failing
 };
 
@@ -64,16 +68,24 @@ fs::path SetAside(const fs::path& path) {
     return aside;
 }
 
-/// SQLite cannot even read a logged store where it may not write, so this reads a copy.
-SettingValues ReadCopyOf(const fs::path& path) try {
+SettingValues ReadAlone(const fs::path& path) {
+    try {
+        return SettingsFile(path, true).Load();
+    } catch (const SettingsFile::Error& error) {
+        return error.readable;
+    }
+}
+
+/// SQLite cannot even read a logged store where it may not write, so this reads a copy; where there is no room for
+/// one, as on a full disk, it reads the store in place.
+SettingValues ReadCopyOf(const fs::path& path) {
     const TemporaryFolder scratch;
     const fs::path copy = scratch.Path() / SettingsFile::kName;
     for (const char* suffix : {"", "-wal"}) {
-        if (const auto bytes = ReadFile(WithSuffix(path, suffix))) WriteFile(WithSuffix(copy, suffix), *bytes);
+        const auto bytes = ReadFile(WithSuffix(path, suffix));
+        if (bytes && !WriteFile(WithSuffix(copy, suffix), *bytes)) return ReadAlone(path);
     }
-    return SettingsFile(copy).Load();
-} catch (const std::exception&) {
-    return {};
+    return ReadAlone(copy);
 }
 
 std::optional<SettingsFile::Error> TryToLoad(const fs::path& path) {
@@ -85,6 +97,25 @@ std::optional<SettingsFile::Error> TryToLoad(const fs::path& path) {
         store.file.reset();
         return error;
     }
+}
+
+/// Whether this process may write in the folder of `path`: a full disk is no reason to give up.
+bool MayWriteBeside(const fs::path& path) {
+    return faccessat(AT_FDCWD, path.parent_path().c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+/// Opens the store that could not be opened before, taking what it holds for every key that was not changed since.
+void OpenLate() {
+    Store& store = TheStore();
+    SettingValues values = store.file.emplace(store.path).Load();
+    for (const std::string& key : store.changed) {
+        if (const auto found = store.values.find(key); found != store.values.end()) {
+            values[key] = found->second;
+        } else {
+            values.erase(key);
+        }
+    }
+    store.values = std::move(values);
 }
 
 void CommitFrame() {
@@ -143,12 +174,20 @@ void DeleteAll() {
 
 void Save() {
     Store& store = TheStore();
-    if (store.changed.empty()) return;
+    // Changes that cannot be written stay in memory until the app ends.
+    if (store.changed.empty() || (!store.file && store.path.empty())) return;
     try {
-        if (store.file) store.file->Commit(store.values, store.changed);
+        if (!store.file) OpenLate();
+        store.file->Commit(store.values, store.changed);
         store.changed.clear();
         store.retryFrame.reset();
     } catch (const SettingsFile::Error& error) {
+        if (!store.path.empty() && !MayWriteBeside(store.path)) {
+            Log::Warning("Progress will not be saved to {}: {}.", store.path.string(), error.what());
+            store.file.reset();
+            store.path.clear();
+            return;
+        }
         if (!store.retryFrame) Log::Warning("Progress cannot be saved just now: {}.", error.what());
         store.retryFrame = Time::FrameCount() + kFramesBetweenRetries;
     }
@@ -173,17 +212,38 @@ void Open(const fs::path& folder) {
     fs::create_directories(folder, ignored);
     const fs::path path = folder / SettingsFile::kName;
 
+    Store& store = TheStore();
+    store.path = path;
     auto failure = TryToLoad(path);
+    SettingValues carried;
     if (failure && failure->damaged) {
         if (const fs::path aside = SetAside(path); !aside.empty()) {
-            Log::Warning("The saved data is damaged ({}). It is kept as {}; starting afresh.", failure->what(),
-                         aside.string());
+            carried = std::move(failure->readable);
+            if (carried.empty()) {
+                Log::Warning("The saved data is damaged ({}). It is kept as {}; starting afresh.", failure->what(),
+                             aside.string());
+            } else {
+                Log::Warning(
+                    "The saved data is damaged ({}). It is kept as {}; {} of its values could still be read and are "
+                    "carried over.",
+                    failure->what(), aside.string(), carried.size());
+            }
             failure = TryToLoad(path);
         }
     }
     if (failure) {
-        Log::Warning("Progress will not be saved to {}: {}.", path.string(), failure->what());
-        TheStore().values = ReadCopyOf(path);
+        if (MayWriteBeside(path)) {
+            Log::Warning("Progress cannot be saved just now: {}.", failure->what());
+            store.retryFrame = Time::FrameCount() + kFramesBetweenRetries;
+        } else {
+            Log::Warning("Progress will not be saved to {}: {}.", path.string(), failure->what());
+            store.path.clear();
+        }
+        store.values = carried.empty() ? ReadCopyOf(path) : carried;
+    }
+    for (auto& [key, value] : carried) {
+        store.values.insert_or_assign(key, std::move(value));
+        store.changed.insert(key);
     }
 }
 

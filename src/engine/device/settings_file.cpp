@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include <fmt/format.h>
+
 #include <sqlite3.h>
 
 namespace dawdle {
@@ -9,6 +11,8 @@ namespace {
 
 /// How long a frame may wait for a second copy of the app that is writing.
 constexpr int kBusyMilliseconds = 50;
+/// The one table of a store, as SQLite keeps its text once made.
+constexpr std::string_view kTable = "settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
 int Checked(int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
@@ -68,7 +72,7 @@ void SettingsFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) {
+SettingsFile::SettingsFile(const std::filesystem::path& path, bool alone) {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database.reset(opened);
@@ -76,16 +80,29 @@ SettingsFile::SettingsFile(const std::filesystem::path& path) {
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
     // Closing folds the log into the file, which must not happen to one that turns out to be damaged.
     SetCheckpointOnClose(opened, false);
+    if (alone) Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 SettingValues SettingsFile::Load() {
     Statement check(database.get(), "PRAGMA quick_check(1)");
     if (!check.Step() || check.Text(0) != "ok") throw Error("the file fails its integrity check", true);
 
+    Statement schema(database.get(), "SELECT type, name, sql FROM sqlite_master");
+    int entries = 0;
+    bool ours = true;
+    for (; schema.Step(); ++entries) {
+        ours = ours && schema.Text(0) == "table" && schema.Text(1) == "settings" &&
+               schema.Text(2) == fmt::format("CREATE TABLE {}", kTable);
+    }
     SettingValues values;
-    if (Statement(database.get(), "SELECT 1 FROM sqlite_master").Step()) {
-        Statement rows(database.get(), "SELECT key, value FROM settings");
-        while (rows.Step()) values[rows.Text(0)] = rows.Setting(1);
+    if (entries > 0) {
+        try {
+            Statement rows(database.get(), "SELECT key, value FROM settings");
+            while (rows.Step()) values[rows.Text(0)] = rows.Setting(1);
+        } catch (const Error&) {
+            if (ours) throw;
+        }
+        if (!ours || entries != 1) throw Error("the file is not laid out as a settings store", true, std::move(values));
     }
     SetCheckpointOnClose(database.get(), true);
     return values;
@@ -95,8 +112,8 @@ void SettingsFile::Commit(const SettingValues& values, const std::set<std::strin
     if (!readyToWrite) {
         // NORMAL hands each commit to the kernel without waiting for the disk: safe from a kill, and no stutter.
         Execute(
-            "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
-            "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            fmt::format("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS {}", kTable)
+                .c_str());
         readyToWrite = true;
     }
     Execute("BEGIN IMMEDIATE");

@@ -23,13 +23,19 @@ public:
     static constexpr const char* kSuffixes[] = {"-wal", "-shm", ""};
 
     struct Error : std::runtime_error {
-        Error(const std::string& what, bool damaged) : std::runtime_error(what), damaged(damaged) {}
-        bool damaged; ///< the fault is in the file, not in the disk or the access rights
+        Error(const std::string& what, bool damaged, SettingValues readable = {})
+            : std::runtime_error(what), damaged(damaged), readable(std::move(readable)) {}
+        bool damaged;           ///< the fault is in the file, not in the disk or the access rights
+        SettingValues readable; ///< of a damaged file, what could still be read
     };
 
-    explicit SettingsFile(const std::filesystem::path& path);
+    /// `alone` keeps the log's index in memory rather than in a file beside it, so that a store can be read where
+    /// nothing can be written, at the cost of shutting out other copies of the app while it is open.
+    explicit SettingsFile(const std::filesystem::path& path, bool alone = false);
 
-    /// Checks the whole file first, and changes nothing in one that fails.
+    /// Checks the whole file first, and changes nothing in one that fails. A file that holds anything but the table
+    /// as `Commit` makes it is damaged, since writing to it would fail (another key type, a further column, a view, a
+    /// trigger), but what it holds is read all the same.
     SettingValues Load();
     /// Writes the given keys in one transaction; those that `values` lacks are deleted.
     void Commit(const SettingValues& values, const std::set<std::string>& keys);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -109,16 +110,60 @@ TEST_F(SettingsStore, SetsEachDamagedFileAsideUntouched) {
     EXPECT_EQ(log.Holding("is damaged"), 3);
 }
 
+TEST_F(SettingsStore, SetsAsideAStoreItCannotWriteAndCarriesOverWhatItHolds) {
+    // Each is a store that SQLite reads, though writing to it as the box does fails.
+    const char* layouts[] = {
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value, since NOT NULL); INSERT INTO settings VALUES (5, 'x', 0)",
+        "CREATE TABLE settings (key INTEGER PRIMARY KEY, value); INSERT INTO settings VALUES (5, 'x')",
+        "CREATE TABLE store (key, value); INSERT INTO store VALUES (5, 'x'); CREATE VIEW settings AS SELECT * FROM "
+        "store",
+        ("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings VALUES (5, 'x');"
+         "CREATE TRIGGER no BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"),
+    };
+    int number = 0;
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        fs::remove(File());
+        sqlite3* made = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &made), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(made, layout, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(made);
+        const Bytes before = *ReadFile(File());
+
+        Reopen();
+        EXPECT_EQ(Settings::GetString("5"), "x");
+        Settings::SetInt("coins", 12);
+        Reopen();
+        EXPECT_EQ(Settings::GetInt("coins"), 12);
+        EXPECT_EQ(Settings::Keys().size(), 2u);
+        EXPECT_EQ(ReadFile(File(fmt::format("settings.db.damaged-{}", ++number).c_str())), before);
+        Settings::Close();
+    }
+    EXPECT_EQ(log.Holding("are carried over"), 4);
+    EXPECT_EQ(log.Holding("cannot be saved"), 0);
+}
+
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { Clear(); }
+    void Clear() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual;
+};
+
 TEST_F(SettingsStore, PlaysOnThroughAFullDiskAndSavesOnceThereIsRoom) {
     Reopen();
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    FullDisk disk;
     Settings::SetInt("coins", 30);
     test::StepSeconds(5);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    disk.Clear();
     EXPECT_EQ(Settings::GetInt("coins"), 30);
     EXPECT_EQ(log.Holding("cannot be saved"), 1);
 
@@ -127,6 +172,34 @@ TEST_F(SettingsStore, PlaysOnThroughAFullDiskAndSavesOnceThereIsRoom) {
     fs::copy(folder.Path(), copy.Path());
     Settings::Open(copy.Path());
     EXPECT_EQ(Settings::GetInt("coins"), 30);
+}
+
+TEST_F(SettingsStore, AStoreThatAFullDiskKeepsShutAtStartIsTriedAgain) {
+    // A store left with its log by a run that was killed needs room for the log's index to be opened.
+    const TemporaryFolder killed;
+    Reopen();
+    Settings::SetInt("coins", 5115);
+    Settings::SetInt("level", 3);
+    test::Step();
+    fs::copy(folder.Path(), killed.Path());
+    ASSERT_TRUE(fs::exists(killed.Path() / "settings.db-wal"));
+    Settings::Close();
+
+    FullDisk disk;
+    Settings::Open(killed.Path());
+    EXPECT_EQ(log.Holding("cannot be saved"), 1);
+    EXPECT_EQ(Settings::GetInt("coins"), 5115);
+    Settings::SetInt("level", 4);
+    test::StepSeconds(3);
+    disk.Clear();
+    test::StepSeconds(3);
+
+    const TemporaryFolder copy;
+    fs::copy(killed.Path(), copy.Path());
+    Settings::Open(copy.Path());
+    EXPECT_EQ(Settings::GetInt("coins"), 5115);
+    EXPECT_EQ(Settings::GetInt("level"), 4);
+    EXPECT_EQ(log.Holding("cannot be saved"), 1);
 }
 
 TEST_F(SettingsStore, ReadsAReadOnlyFolderAndPlaysOnInMemory) {
