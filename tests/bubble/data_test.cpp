@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "bubble/data/bubble_score.h"
@@ -7,6 +8,7 @@
 #include "engine/core/files.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/settings.h"
+#include "support/log_lines.h"
 #include "support/support.h"
 
 namespace dawdle::test {
@@ -121,6 +123,17 @@ TEST(BubbleData, ADamagedRecordStartsAfresh) {
         EXPECT_TRUE(level.record().locked);
         EXPECT_EQ(level.record().starCount, 0);
     }
+    // A value of another kind where the text should be, NULL among them, is damage too, not a missing record.
+    const LogLines log;
+    for (const auto store : {+[] { Settings::SetInt("user", 3); }, +[] { Settings::SetFloat("user", 0.5f); },
+                             +[] { Settings::SetFloat("user", NAN); }}) {
+        store();
+        Data::UserData user;
+        user.key = "user";
+        EXPECT_FALSE(user.LoadContext());
+        EXPECT_TRUE(user.record().isFirstUseCoin);
+    }
+    EXPECT_EQ(log.Holding("The saved record user is damaged"), 3);
 }
 
 TEST(BubbleData, StarsAreCountedUpToTheFirstLockedPackage) {

@@ -18,7 +18,9 @@ void ResourceFileSystem::Write(const std::string& path, const std::string&) {
 }
 
 std::string ResourceFileSystem::LoadContext(const std::string& key) {
-    return Settings::GetString(key);
+    // A number or NULL where a record's text belongs is read as its text, which the record's reader then refuses as
+    // damaged: read as "", it would pass for a record never saved and the progress would start over unsaid.
+    return Settings::AsText(key).value_or("");
 }
 
 void ResourceFileSystem::SaveContext(const std::string& key, const std::string& content) {
