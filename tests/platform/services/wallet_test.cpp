@@ -1,6 +1,9 @@
 #include "platform/services/wallet/wallet.h"
 
+#include <cmath>
+
 #include "engine/core/loop.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/platform.h"
 #include "platform/services/wallet/pursewick_context.h"
@@ -63,6 +66,18 @@ TEST(ServicesWallet, KeepsWhatItCanOfADamagedStore) {
     Settings::Delete("wallet_inventory");
     WalletInstance(Context::Pursewick).Load();
     EXPECT_EQ(log.Holding("Error loading wallet_inventory"), 1);
+}
+
+TEST(ServicesWallet, SaysSoAndKeepsTheTextOfAWalletThatCannotBeRead) {
+    Platform::Init();
+    const LogLines log;
+    Settings::SetString("wallet_inventory", R"(["coin",5115,"bomb",3)");
+    WalletInstance(Context::Pursewick).Load();
+    Settings::SetFloat("wallet_inventory", NAN);
+    WalletInstance(Context::Pursewick).Load();
+    EXPECT_EQ(DataFolder::Read("wallet_inventory.damaged-1"), R"(["coin",5115,"bomb",3)");
+    EXPECT_EQ(DataFolder::Read("wallet_inventory.damaged-2"), "nan");
+    EXPECT_EQ(log.Holding("the saved wallet is damaged"), 2);
 }
 
 TEST(ServicesWallet, ShopItemsReportWhatIsWrongWithThem) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/settings.h"
 #include "platform/runtime/debugger.h"
 #include "platform/services/analytics/telvo.h"
@@ -41,9 +43,17 @@ bool WalletInstance::Load() {
     if (stored && stored->IsList()) {
         const std::vector<Value>& pairs = stored->Items();
         for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) LoadEntry(pairs[i], pairs[i + 1]);
-    } else if (Settings::Has(kInventoryKey)) {
-        // A new player has no wallet yet, which is no error.
-        Debugger::LogWarning("Error loading wallet_inventory");
+    } else if (const auto damaged = Settings::AsText(kInventoryKey)) {
+        // A new player has no wallet yet, which is no error. The coins of a damaged one may still be read by hand.
+        std::string kept;
+        for (int number = 1; kept.empty() || DataFolder::Exists(kept); ++number) {
+            kept = fmt::format("{}.damaged-{}", kInventoryKey, number);
+        }
+        if (!DataFolder::Write(kept, *damaged)) kept = "nowhere";
+        Log::Warning(
+            "Error loading wallet_inventory: the saved wallet is damaged. It is kept as {}; play goes on with "
+            "the starting wallet.",
+            kept);
     }
     Wallet::FireLoadingDoneEvent();
     return true;
