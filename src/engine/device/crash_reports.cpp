@@ -24,13 +24,12 @@ constexpr std::size_t kMaxFileBytes = 512 << 10;
 struct Reporter {
     std::mutex mutex;
     std::deque<std::string> breadcrumbs;
-    std::optional<std::size_t> fileBytes;
+    std::optional<std::uintmax_t> fileBytes;
 
     void Write(std::string_view text) {
-        if (!fileBytes) fileBytes = DataFolder::Read(kFileName).value_or("").size();
+        if (!fileBytes) fileBytes = DataFolder::Size(kFileName).value_or(0);
         if (*fileBytes > kMaxFileBytes) {
-            DataFolder::Write(std::string(kFileName) + ".old", DataFolder::Read(kFileName).value_or(""));
-            DataFolder::Remove(kFileName);
+            DataFolder::Rename(kFileName, std::string(kFileName) + ".old");
             fileBytes = 0;
         }
         if (DataFolder::Append(kFileName, text)) *fileBytes += text.size();

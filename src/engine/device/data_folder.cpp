@@ -109,6 +109,36 @@ bool Remove(std::string_view name) {
     });
 }
 
+bool Rename(std::string_view from, std::string_view to) {
+    if (!StaysInside(to)) return false;
+    const auto inMemory = [&](auto& memory) {
+        const auto found = memory.find(from);
+        if (found == memory.end()) return false;
+        std::string bytes = std::move(found->second);
+        memory.erase(found);
+        memory.insert_or_assign(std::string(to), std::move(bytes));
+        return true;
+    };
+    // Under the lock, so the folder is the one that `path` is in.
+    return WithFile(from, inMemory, [&](const fs::path& path) {
+        std::error_code error;
+        fs::rename(path, TheFiles().folder / to, error);
+        return !error;
+    });
+}
+
+std::optional<std::uintmax_t> Size(std::string_view name) {
+    const auto inMemory = [&](auto& memory) -> std::optional<std::uintmax_t> {
+        const auto found = memory.find(name);
+        return found == memory.end() ? std::nullopt : std::optional<std::uintmax_t>(found->second.size());
+    };
+    return WithFile(name, inMemory, [](const fs::path& path) -> std::optional<std::uintmax_t> {
+        std::error_code error;
+        const auto size = fs::file_size(path, error);
+        return error ? std::nullopt : std::optional(size);
+    });
+}
+
 std::vector<std::string> List(std::string_view subFolder) {
     if (subFolder.ends_with('/')) subFolder.remove_suffix(1);
     if (!subFolder.empty() && !StaysInside(subFolder)) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ std::optional<std::string> Read(std::string_view name);
 bool Write(std::string_view name, std::string_view bytes);
 bool Append(std::string_view name, std::string_view bytes);
 bool Remove(std::string_view name);
+/// Moves a file over any that has the new name, in one step. False when there is none to move.
+bool Rename(std::string_view from, std::string_view to);
+/// The size of a file without reading it; empty when there is none.
+std::optional<std::uintmax_t> Size(std::string_view name);
 /// The sorted names of the files directly in a sub-folder, without the sub-folder.
 std::vector<std::string> List(std::string_view subFolder = "");
 

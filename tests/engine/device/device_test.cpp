@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include <sys/stat.h>
+
+#include "engine/core/files.h"
 #include "engine/core/random.h"
 
 #include "engine/device/crash_reports.h"
@@ -10,6 +13,7 @@
 #include "engine/device/edition.h"
 #include "engine/device/java_bridge.h"
 #include "support/made_content.h"
+#include "support/support.h"
 
 namespace dawdle {
 namespace {
@@ -115,6 +119,24 @@ TEST(Device, CrashReportsCarryBreadcrumbsAndStayBounded) {
 
     for (int frame = 0; frame < 3000; ++frame) CrashReports::RecordException("Again", "", std::string(1000, 's'));
     EXPECT_LT(DataFolder::Read(CrashReports::kFileName)->size(), 600'000u);
+}
+
+TEST(Device, AHugeCrashLogIsSetAsideWithoutBeingRead) {
+    const TemporaryFolder folder;
+    const std::filesystem::path log = folder.Path() / CrashReports::kFileName;
+    WriteFile(log, "");
+    std::filesystem::resize_file(log, std::uintmax_t{256} << 20);
+    struct stat before{};
+    stat(log.c_str(), &before);
+    // A process of its own, so that the reporter has not yet learnt the file's size.
+    const std::string after = test::InAnotherProcess([&] {
+        DataFolder::Open(folder.Path());
+        CrashReports::RecordException("Assert", "late", "stack");
+        struct stat old{};
+        stat((log.string() + ".old").c_str(), &old);
+        return fmt::format("{} {}", old.st_ino, std::filesystem::file_size(log) < 1000);
+    });
+    EXPECT_EQ(after, fmt::format("{} true", before.st_ino));
 }
 
 } // namespace
