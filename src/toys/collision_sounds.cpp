@@ -5,33 +5,23 @@
 #include "shell/game_manager.h"
 #include "shell/toy_shelf.h"
 #include "shell/toy_sounds.h"
+#include "toys/common/knocks.h"
 #include "toys/stones.h"
 
 namespace dawdle {
-namespace {
-
-constexpr float kUsualRandomPitch = 0.28f;
-
-void PlayImpact(SoundTakes& clips, float speed, float randomPitch) {
-    constexpr float kFullVolumeSpeed = 5;
-    if (!clips) return;
-    GestoreSuoni::Instance()->Play(clips, 1, randomPitch, std::min(speed / kFullVolumeSpeed, 1.f));
-}
-
-} // namespace
 
 /// The sound of a 3D impact, and the stone stack's rule that only its first stone may touch the ground.
 class SuonoOnCollision : public Component, public ContactListener3D {
 public:
     SoundTakes suoni;
     float sogliaRumore = 0; ///< slower impacts are silent
-    float randomPitch = kUsualRandomPitch;
+    float randomPitch = kKnockRandomPitch;
     int vibrazione = 3;                   ///< milliseconds; 0 for none
     Asset<SoundClip> tanQiu_touchQiangBi; ///< the ball hitting the wall of its box
 
     void OnContactEnter(const Contact3D& contact) override {
         if ((contact.other->name == "Pavimento" && LosesTheStack()) || contact.Speed() <= sogliaRumore) return;
-        PlayImpact(suoni, contact.Speed(), randomPitch);
+        PlayKnock(suoni, contact.Speed(), randomPitch);
         if (vibrazione == 0) return;
         MyGameManager::Vibrate(vibrazione);
         if (object->name == "tanQiu_Container") MyAudios::Instance()->PlaySound(tanQiu_touchQiangBi);
@@ -58,7 +48,7 @@ public:
 
     void OnContactEnter(const Contact3D& contact) override {
         if (contact.Speed() <= sogliaRumore) return;
-        PlayImpact(suoni, contact.Speed(), kUsualRandomPitch);
+        PlayKnock(suoni, contact.Speed(), kKnockRandomPitch);
         if (!noVibrazione) MyGameManager::Vibrate(7);
     }
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/physics3d/physics3d.h"
+#include "toys/common/arithmetic.h"
 
 namespace dawdle {
 
@@ -74,9 +75,6 @@ public:
 
     void OnFrame() override;
 };
-
-/// An axis.
-enum class Asse { x, y, z };
 
 /// Points one of its axes away from a target, or at it.
 class LookAt : public Component {
