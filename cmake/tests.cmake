@@ -29,6 +29,7 @@ foreach(script ${scripts})
     endif()
 endforeach()
 
+add_test(NAME play COMMAND ${PROJECT_SOURCE_DIR}/tests/app/play_test.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 add_test(NAME window COMMAND ${PROJECT_SOURCE_DIR}/tests/app/window_test.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 # A real window shares the machine with nothing else, so that a busy one cannot starve its frames.
 set_tests_properties(window PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)

@@ -30,3 +30,17 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     ninja -C "build/$preset" "$@"
 }
+
+# build PRESET [TARGET...], showing only what is really built: nothing when everything is up to date.
+build_quietly() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
+    # The steps that run every time, to find out that there is nothing to do, say nothing.
+    ninja -C "build/$preset" "$@" | awk -v terminal="$([[ -t 1 ]] && tput cols 2>/dev/null)" '
+        /^ninja: (Entering directory|no work to do)|Re-checking globbed directories|Baking the content$/ { next }
+        # On a terminal each step takes the place of the one before, as ninja does it there.
+        terminal && /^\[[0-9]+\/[0-9]+\] / { printf "\r\033[K%s", substr($0, 1, terminal - 1); fflush(); open = 1; next }
+        { if (open) printf "\n"; open = 0; print; fflush() }
+        END { if (open) printf "\n" }'
+}

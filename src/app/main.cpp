@@ -16,21 +16,6 @@
 namespace dawdle {
 namespace {
 
-constexpr std::string_view kOwnOptionsHelp = R"(  --lang en|zh     the language, in place of the system's
-  --data DIR       where saves are kept, in place of ~/.local/share/dawdle
-  --size WxH       the window's size; a shape taller than 9:16 gives a taller screen, up to 9:20
-)";
-
-constexpr std::string_view kKeysHelp = R"(
-Keys:
-  left button         a finger
-  Ctrl + left button  leaves a finger down while Ctrl is held; the next press is a second finger
-  wheel               scrolls
-  arrow keys          tilt
-  S                   shake
-  Escape              back
-)";
-
 /// Says how many steps of 1/60 s are due, whatever the display's rate.
 class Pacer {
 public:
@@ -101,8 +86,7 @@ int main(int count, char** arguments) {
         const auto others = options.Read({arguments + 1, arguments + count});
         if (!others.empty()) throw std::invalid_argument("unknown option " + others.front() + "; try --help");
         if (options.help) {
-            fmt::print("Dawdle, a box of toys and small games.\n\nUsage: ./play [options]\n\nOptions:\n{}{}{}",
-                       kOptionsHelp, kOwnOptionsHelp, kKeysHelp);
+            fmt::print("{}", kHelp);
         } else {
             Play(options);
         }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/help.h"
+
 namespace dawdle {
 
 /// What the command line asks of the app.
@@ -20,13 +22,12 @@ struct Options {
     std::vector<std::string> Read(const std::vector<std::string>& words);
 };
 
-/// The options that mean the same to the game and to the script player; each adds its own lines for the
-/// language, the saves and the size, which they treat differently.
-inline constexpr std::string_view kOptionsHelp =
-    R"(  --edition NAME   desktop (default), android-home, android-overseas, wechat or editor
-  --open NAME      go straight to a game (its resource name) or a screen; a wrong name lists them
-  --set KEY=VALUE  override a switch or a setting of the edition; a wrong key lists them
-  --verbose        show the whole log
-)";
+/// The options that mean the same to the game and to the script player: the first of the game's (src/app/help.txt),
+/// before those for the language, the saves and the size, which the two treat differently.
+inline constexpr std::string_view kOptionsHelp = [] {
+    constexpr std::string_view kStart = "Options:\n";
+    const auto start = kHelp.find(kStart) + kStart.size();
+    return kHelp.substr(start, kHelp.find("  --lang", start) - start);
+}();
 
 } // namespace dawdle
