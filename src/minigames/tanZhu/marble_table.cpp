@@ -1,11 +1,23 @@
 #include "engine/audio/sound_takes.h"
 #include "engine/core/core.h"
+#include "engine/core/screen.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/ui/pointer.h"
 #include "shell/audios.h"
 #include "shell/tool.h"
 
 namespace dawdle {
+
+/// The game: a table that is scaled to the screen's shape, smaller on a taller one, under a view that keeps its height.
+class enterGame_tanZhu : public Component {
+public:
+    Ref<Object> gameSpace; ///< the table
+
+    void OnCreate() override {
+        const auto [k, b] = MyTool::GetFun_kxb(1.77f, 1.3f, 2.22f, 1.15f);
+        gameSpace->SetLocalScale(Vec3(k / Screen::Aspect() + b));
+    }
+};
 
 /// The marble, which answers whatever it meets by that thing's name.
 class tanZhu_qiu : public Component, public ContactListener2D {
@@ -89,6 +101,7 @@ void tanZhu_qiu::Squash(Ref<Object> bumper) {
         .Append(Tween::Scale(bumper, 1, kSeconds));
 }
 
+REGISTER_COMPONENT(enterGame_tanZhu, gameSpace);
 REGISTER_COMPONENT(tanZhu_qiu, fuQiClip, taiGangClip, qiuTouchClip, finishClip, bounceForce);
 REGISTER_COMPONENT(tanZhu_taiGang_iPointButton, tanZhu_Qiu_1, targetAngle, turnAngleSpeed, isUping);
 
