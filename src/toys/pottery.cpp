@@ -1,3 +1,4 @@
+#include "engine/audio/sound_source.h"
 #include "engine/core/core.h"
 #include "engine/render/mesh_renderer.h"
 #include "toys/input/touchable.h"
@@ -40,7 +41,15 @@ public:
         const auto zone = std::ranges::find(colliders, tocco.sceneObjectTocco);
         if (zone == colliders.end()) return;
         indiceCollider = static_cast<int>(zone - colliders.begin());
-        colliderPremuto = true;
+        // The hands' rub starts when a finger takes the clay, whether by a press or by sliding on.
+        if (std::exchange(colliderPremuto, true)) return;
+        if (const auto hands = containerCollider->Get<SoundSource>()) hands->Play();
+    }
+
+    /// A finger that slides onto the clay from beside it takes up the zone it meets, as a press there would; one
+    /// already shaping a zone keeps it, however it passes over the others.
+    void Entrato(const Tocco& tocco) {
+        if (!colliderPremuto) Toccato(tocco);
     }
 
     void Premuto(const Tocco& tocco) {
@@ -83,6 +92,6 @@ private:
 
 REGISTER_COMPONENT(Pottery, vaso, velocitaRotazione, mesh, blendShapes, colliders, indiceCollider, colliderPremuto,
                    meshVaso, containerCollider, modificatoreSuGiu, dampingDeformazione, modificatoreShrink,
-                   maxDeformazione, scalaColliderIniziale, colliderScala, Toccato, Premuto, Lasciato);
+                   maxDeformazione, scalaColliderIniziale, colliderScala, Toccato, Entrato, Premuto, Lasciato);
 
 } // namespace dawdle
