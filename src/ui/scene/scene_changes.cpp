@@ -78,8 +78,9 @@ Routine CoChangeEngineScene(std::string engineSceneName, std::string sceneName, 
     loadingProgress = 0;
     bool failed = false;
     const auto fail = [&failed] { failed = true; };
-    if (loadingScene != kNoLoadingScene) co_await LoadAdditiveScene(loadingScene, 0, fail);
-    if (!failed) co_await LoadAdditiveScene(engineSceneName, sceneChangeTime * 2, fail);
+    // A loading scene that does not load only goes unseen: the target comes all the same.
+    if (loadingScene != kNoLoadingScene) co_await LoadAdditiveScene(loadingScene, 0, [] {});
+    co_await LoadAdditiveScene(engineSceneName, sceneChangeTime * 2, fail);
     // What stays must not stay covered.
     if (failed) co_return co_await configured->CoTransitionIn(0);
 

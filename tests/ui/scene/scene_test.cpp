@@ -328,6 +328,16 @@ TEST_F(Screens, ChangingTheEngineSceneGoesThroughTheLoadingScene) {
     EXPECT_EQ(Touchable(), "B:tap");
 }
 
+TEST_F(Screens, AMissingLoadingSceneStillBringsTheTarget) {
+    ProvideTemplate("scenes/Again", kScreens);
+    ExpectError("nextScene IsValid false");
+    Scene::ChangeEngineScene("Again", "B", 5, "Nowhere");
+    StepSeconds(3);
+    EXPECT_EQ(Heard(), "A:leaving A:left B:data B:enter(5) B:entered");
+    EXPECT_FALSE(Scenes::IsLoaded("Screens"));
+    EXPECT_EQ(Touchable(), "B:tap");
+}
+
 TEST_F(Screens, AMissingEngineSceneEndsTheChangeUncovered) {
     Scene::SetTransitionName("Fade");
     ExpectError("nextScene IsValid false");
