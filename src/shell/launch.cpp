@@ -12,6 +12,8 @@ namespace dawdle {
 namespace {
 
 // The band's top edge hangs just under the header; the more-games widget is smaller and stands a little lower.
+// The widgets stand in one row in that band, rather than down the menu's side (more games at 400, the icon ad at 700,
+// or at 350 in English, right at the edge), where they would cover the tiles.
 constexpr float kBandTop = 220, kSmallWidgetDrop = 20, kSmallWidgetScale = 0.8f, kBesidePrivacy = 210;
 
 } // namespace
