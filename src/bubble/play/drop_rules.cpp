@@ -39,7 +39,8 @@ void DropRules::Drop(std::vector<LooseBubble> loose) {
         cells.erase(chosen);
     }
     pc.scoreKeeper->AnimationGoodJob(pc.matchPump.matchCount + static_cast<int>(falling.size()));
-    DropBubbles(falling, true);
+    // By the turn's own shot: a turn that the next shot finishes keeps its drops even when that shot is lost.
+    if (pc.matchPump.shotLanded) DropBubbles(falling, true);
 }
 
 std::vector<Point> DropRules::LandingCells() const {
@@ -116,7 +117,7 @@ void DropRules::SaveDuck(Ref<BubbleHandler> duck, bool plainShot) {
         if (duck) QZPool::Abandon(duck->object);
     });
     duck->object->SetActive(false);
-    pc.scoreKeeper->Credit(duck->dropScore);
+    if (pc.State() != GAMESTATE::PENDING) pc.scoreKeeper->Credit(duck->dropScore);
     if (plainShot && pc.boosters->IsBombCharging()) ++pc.scoreInfo.dropCount;
 }
 

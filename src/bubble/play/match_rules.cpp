@@ -25,6 +25,7 @@ void MatchRules::Match() {
     pc.flight->NoteResolved();
     pc.matchPump.matchCount = 0;
     pc.matchPump.plainShot = shot && shot->Kind() == BubbleType::Normal;
+    pc.matchPump.shotLanded = static_cast<bool>(shot);
     if (shot) {
         MatchLanded(shot);
     } else {

@@ -46,8 +46,9 @@ public:
 /// Resolves the shot, waits for the pops, then drops what came loose.
 class MatchPump final : public GamePump {
 public:
-    int matchCount = 0;     ///< bubbles that the shot reached
-    bool plainShot = false; ///< only then do the drops charge the bomb
+    int matchCount = 0;      ///< bubbles that the shot reached
+    bool plainShot = false;  ///< only then do the drops charge the bomb
+    bool shotLanded = false; ///< a shot that was lost drops nothing
 
     using GamePump::GamePump;
     PUMP_STATE State() const override { return PUMP_STATE::MATCH; }
