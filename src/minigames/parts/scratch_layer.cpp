@@ -30,7 +30,11 @@ void ScratchLayer::ChangePixelColorByCircle(int x, int y) {
 }
 
 Vec2 ScratchLayer::ScreenPoint2Pixel() const {
-    const Vec2 local = imageRectTransform->ScreenToLocal(Input::PointerPosition()).value_or(Vec2{0});
+    return ScreenPoint2Pixel(Input::PointerPosition());
+}
+
+Vec2 ScratchLayer::ScreenPoint2Pixel(Vec2 screenPoint) const {
+    const Vec2 local = imageRectTransform->ScreenToLocal(screenPoint).value_or(Vec2{0});
     return (local / imageRectTransform->Size() + 0.5f) * Vec2(m_MyTex->Width(), m_MyTex->Height());
 }
 

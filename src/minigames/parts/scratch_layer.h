@@ -29,6 +29,8 @@ public:
     void ChangePixelColorByCircle(int x, int y);
     /// The texture pixel under the pointer.
     Vec2 ScreenPoint2Pixel() const;
+    /// The texture pixel under a point of the screen.
+    Vec2 ScreenPoint2Pixel(Vec2 screenPoint) const;
     /// Finishes the layer if enough has been cleared.
     void SetAllPixelFadeAlpha();
 
