@@ -20,18 +20,15 @@ namespace {
 using namespace Quillora;
 using DailyClock::kSpinTimeKey;
 
+/// What one of the wheel's eight slots pays, and its picture; the template lists them, clockwise from the top.
 struct WheelSlot {
     std::string item;
-    int count;
-    std::string_view sprite;
+    int count = 0;
+    std::string sprite;
+    FIELDS(item, count, sprite);
 };
 
 constexpr int MAX_COUNT = 8;
-const WheelSlot kSlots[MAX_COUNT]{
-    {"coin", 100, "img_coin_2000"},     {"rocket", 1, "icon_rocket"}, {"coin", 25, "img_coin_150"},
-    {"lightning", 1, "icon_lightning"}, {"coin", 50, "img_coin_900"}, {"rainbow", 1, "icon_rainbow"},
-    {"coin", 10, "img_coin_s"},         {"bomb", 1, "icon_bomb"},
-};
 using SlotWeights = std::array<int, MAX_COUNT>;
 /// For a player with few coins, and for the others.
 constexpr SlotWeights probByCoin[]{{2, 2, 7, 3, 7, 5, 3, 3}, {1, 3, 4, 4, 2, 6, 8, 4}};
@@ -68,6 +65,17 @@ public:
     std::vector<Ref<Object>> coins;
     Ref<Text> claimText, itemCount, topItemText;
     float _SpeedUpTime = 0, _Friction = 2.6f, _TotalTime = 5;
+    std::vector<WheelSlot> slots; ///< the wheel's, clockwise from the top
+
+    /// Writes each slot's amount under its picture: coins by their number, an item as "×1".
+    void OnCreate() override {
+        if (slots.size() != MAX_COUNT) Log::Error("The lucky spin has {} slots, not {}", slots.size(), MAX_COUNT);
+        for (int i = 0; i < std::ssize(slots); ++i) {
+            const WheelSlot& slot = slots[i];
+            const auto label = wheel->Find(fmt::format("slot{}/amount", i))->Get<Text>();
+            label->SetText(slot.item == "coin" ? std::to_string(slot.count) : fmt::format("×{}", slot.count));
+        }
+    }
 
     void OnEnterPopup(const std::any&) override {
         Enter(Banner::Other);
@@ -123,7 +131,7 @@ public:
     }
 
 private:
-    const WheelSlot& Prize() const { return kSlots[mForceReward]; }
+    const WheelSlot& Prize() const { return slots.at(mForceReward); }
 
     void SetLuckySpinState(bool canSpin) {
         tweener.Kill();
@@ -256,7 +264,7 @@ public:
 
 REGISTER_COMPONENT(LuckySpinPopupHandler, wheel, stopBtn, claimBtn, closeBtn, watchBtn, okBtn, watchBtnCollider,
                    rewardRoot, rewardAni, againText, rewardBox, top, itemIcon, topItemIcon, coins, claimText, itemCount,
-                   topItemText, _SpeedUpTime, _Friction, _TotalTime, OnClickStop, OnClickClaim, OnClickWatch,
+                   topItemText, _SpeedUpTime, _Friction, _TotalTime, slots, OnClickStop, OnClickClaim, OnClickWatch,
                    OnClickClose);
 REGISTER_COMPONENT(AwakeLuckSpin, obj);
 

@@ -9,8 +9,6 @@ namespace dawdle {
 namespace {
 
 constexpr std::string_view kPictureKey = "paoMo_curPaint";
-constexpr std::array kBubbleCounts{27, 38, 20, 25, 28, 16, 19, 24, 18, 19, 21, 24, 28};
-constexpr int kPictureCount = kBubbleCounts.size();
 constexpr float kNextPictureDelay = 0.5f;
 constexpr float kBurstSeconds = 2;
 
@@ -19,23 +17,24 @@ constexpr float kBurstSeconds = 2;
 void enterGame_paoMo::OnCreate() {
     burstTimers.resize(anis.size());
     curPaintNum = Settings::GetInt(kPictureKey, 1);
-    if (curPaintNum < 1 || curPaintNum > kPictureCount) curPaintNum = 1;
+    if (curPaintNum < 1 || curPaintNum > std::ssize(paints)) curPaintNum = 1;
     StartGame();
 }
 
 void enterGame_paoMo::StartGame() {
     Destroy(curPaint);
     curNum = 0;
-    targetNum = kBubbleCounts.at(curPaintNum - 1);
     isEnding = false;
     curPaint = Instantiate(paints.at(curPaintNum - 1), curPaitnPar);
+    // Each picture is to be popped whole, so its target is the number of bubbles it holds.
+    targetNum = static_cast<int>(curPaint->GetAllInChildren<paoMo_iPointButton>(Inactive::Include).size());
 }
 
 void enterGame_paoMo::CheckNum() {
     if (isEnding || curNum < targetNum) return;
     isEnding = true;
     MyAudios::Instance()->PlayPaiShouSussSound();
-    curPaintNum = curPaintNum % kPictureCount + 1;
+    curPaintNum = curPaintNum % static_cast<int>(paints.size()) + 1;
     Settings::SetInt(kPictureKey, curPaintNum);
     Delay(allTweens, kNextPictureDelay, [this] { StartGame(); });
 }
