@@ -21,6 +21,7 @@ public:
     Ref<Object> setImgs; ///< the panel that the gear opens
     Ref<Object> setImg;  ///< the gear
     Ref<Object> btnSound, btnZhenDong;
+    // Spelt so (the grid's tile is jingQingQiDai) since templates and scripts name these fields.
     Ref<Object> jingQinQiDai_CN, jingQinQiDai_EN; ///< the words of the coming-soon tile
     Ref<Object> title_TarnQuvel_CN, title_TarnQuvel_EN, title_MirsoVenda_CN;
     Ref<Object> tipAniObj; ///< the hint for a first visit

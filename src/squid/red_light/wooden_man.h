@@ -75,6 +75,7 @@ public:
 private:
     // Setting up, in wooden_man_setup.cpp.
     void onInitNodeData();
+    // The two "Positon"s keep the spelling that their callers know them by.
     void onInitPlayerPositon();
     void LoadPlayerModel(int number);
     void onInitEnemyPositon(int playerFigure);
