@@ -50,6 +50,8 @@ public:
     float m_SmallTotalTime = 0; ///< seconds run so far
     int m_CurrentRemainRoleCount = 0;
     int t_CurrentDifficultyIndex = 0;
+    /// The difficulty as the menu handed it over, before the table clamps it; the obstacles go by it.
+    std::optional<int> givenDifficulty;
 
     /// Seconds and hundredths, as "09:50".
     static std::string ClockText(float seconds);

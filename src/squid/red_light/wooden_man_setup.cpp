@@ -1,7 +1,6 @@
 #include "engine/device/settings.h"
 #include "engine/ui/button.h"
 #include "shell/game_manager.h"
-#include "shell/main_menu.h"
 #include "squid/common/squid_content.h"
 #include "squid/common/words.h"
 #include "squid/red_light/field_layout.h"
@@ -65,6 +64,7 @@ void WoodenManController::onInitNodeData() {
 
 void WoodenManController::onInitData(int t_difficult, Result t_winAction, Result t_loseAciton) {
     onInitAction(std::move(t_winAction), std::move(t_loseAciton));
+    givenDifficulty = t_difficult;
     auto& table = OrrinFramework::LoadConfigData::_Map_level1Manager;
     const auto row = TakeRow(table, t_difficult);
     if (!row) return;
@@ -117,9 +117,7 @@ void WoodenManController::onInitEnemyPositon(int playerFigure) {
 }
 
 void WoodenManController::SetZhangAis() {
-    const auto box = MyGameManager::instance;
-    const auto groupCount =
-        RedLightField::ObstacleGroupsAt(box ? box->newUI_MainUI_1->curSquicGameDiff : t_CurrentDifficultyIndex);
+    const auto groupCount = RedLightField::ObstacleGroupsAt(givenDifficulty.value_or(t_CurrentDifficultyIndex));
     if (!groupCount) return;
 
     std::vector<Ref<Object>> obstacles;
