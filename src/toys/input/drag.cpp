@@ -5,6 +5,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "shell/game_manager.h"
+#include "shell/tool.h"
 #include "shell/toy_sounds.h"
 
 namespace dawdle {
@@ -81,8 +82,15 @@ void DragRigidbody3D::Cancella() {
     body->Wake();
 }
 
+void TrascinaOggetto::PlaceWalls() {
+    constexpr float kShortScreenX = 2.8f, kTallScreenX = 2.25f;
+    MyTool::Init_2dWorld_LeftRightSides(leftSideObj, rightSideObj, -kShortScreenX, -kTallScreenX, kShortScreenX,
+                                        kTallScreenX);
+}
+
 void TrascinaOggetto::OnStart() {
     if (leftSideObj && rightSideObj) {
+        PlaceWalls();
         minX = leftSideObj->Position().x;
         xDis = rightSideObj->Position().x - minX;
     } else if (const Camera* camera = Camera::Main()) {
@@ -108,6 +116,8 @@ void TrascinaOggetto::MoveTo(Vec2 pixel) {
 }
 
 void TrascinaOggetto_FenBi::MoveTo(Vec2 pixel) {
+    // Through the camera rather than by a fixed band of the screen's height: the board's view keeps its width, so on
+    // a tall screen such a band would set the chalk off the stroke it draws.
     const Camera* camera = Camera::Main();
     if (!camera || pennello->CheckIsClickUI(pixel)) return;
     object->SetPosition({Vec2(camera->ScreenToWorld(pennello->handOffsetTouchPos(pixel))), 0});

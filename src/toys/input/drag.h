@@ -67,6 +67,8 @@ public:
     void OnFrame() override;
 
 protected:
+    /// Moves both walls, when there are both, to their places for this screen's shape.
+    virtual void PlaceWalls();
     virtual void MoveTo(Vec2 pixel);
 };
 
@@ -86,6 +88,8 @@ public:
     Ref<ChalkBrush> pennello;
 
 private:
+    /// Its walls are the board's sides, which the board's layout has placed.
+    void PlaceWalls() override {}
     void MoveTo(Vec2 pixel) override;
 };
 

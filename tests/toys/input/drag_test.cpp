@@ -94,5 +94,35 @@ TEST(ToyDrag, WithoutWallsTheBandIsAsWideAsTheView) {
     EXPECT_LT(Distance(thing->Position(), Vec3(1.40625f, -4, 0)), 1e-3);
 }
 
+TEST(ToyDrag, TheWallsGoToTheirPlacesForTheScreensShapeAndBoundTheBand) {
+    // Where the template leaves them does not matter, except to the chalk, whose walls are the board's sides.
+    const auto stage = [](std::string_view component) {
+        const auto root = Spawn(fmt::format(R"(children: [{{use: camera2d}}, {{name: left, position: [-1, 3]}},
+            {{name: right, position: [1, 3]}}, {{name: thing, {}: {{leftSideObj: "@left", rightSideObj: "@right"}}}}])",
+                                            component));
+        Step();
+        return root;
+    };
+    for (const auto [height, wallX] : {std::pair{1920, 2.8f}, {2400, 2.25f}}) {
+        Screen::SetHeight(height);
+        const auto root = stage("TrascinaOggetto");
+        EXPECT_NEAR(root->Find("left")->Position().x, -wallX, 1e-4) << height;
+        EXPECT_NEAR(root->Find("right")->Position().x, wallX, 1e-4) << height;
+        EXPECT_EQ(root->Find("left")->Position().y, 3);
+        PressAt({0, 0});
+        EXPECT_NEAR(root->Find("thing")->Position().x, -wallX, 1e-3) << height;
+        SlideTo({1080, 0});
+        EXPECT_NEAR(root->Find("thing")->Position().x, wallX, 1e-3) << height;
+        LiftFinger();
+        Destroy(root);
+        Step();
+    }
+    Screen::SetHeight(1920);
+
+    const auto chalk = stage("TrascinaOggetto_FenBi");
+    EXPECT_EQ(chalk->Find("left")->Position().x, -1);
+    EXPECT_EQ(chalk->Find("thing")->Get<TrascinaOggetto>()->xDis, 2);
+}
+
 } // namespace
 } // namespace dawdle::test
