@@ -1,7 +1,4 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/game_kit.h"
 #include "minigames/parts/scratch_layer.h"
 #include "shell/audios.h"
 #include "shell/tool.h"

@@ -1,10 +1,6 @@
 #include <charconv>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/time.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/pointer.h"
+#include "engine/game_kit.h"
 #include "shell/audios.h"
 #include "shell/game_manager.h"
 #include "shell/tool.h"
