@@ -175,6 +175,10 @@ void MyGameManager::ShowVideoAd(Lifetime owner, Action showVideoSuccussCallBack,
     });
 }
 
+bool MyGameManager::VideosPlay() {
+    return NqUtils::openAd;
+}
+
 void MyGameManager::RunAd(const Action& androidHomeAd, const Action& androidOverseasAd, const Action& weChatAd) {
     if (!NqUtils::openAd) return;
     if (PlatUtils::isAndroid()) {

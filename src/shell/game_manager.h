@@ -71,6 +71,9 @@ public:
     /// The scene that every way home loads.
     static std::string curMainSceneName() { return isNewUI ? "Main_NewUI" : "Main_OldUI"; }
     static bool IsChinese() { return language == Language::Chinese; }
+    /// Whether a rewarded video plays at all: without ads, what one would pay for is paid at once, so nothing
+    /// offering it shows a camera.
+    static bool VideosPlay();
     static FontWeight GetStandTextFont() { return instance->standTextFont; }
 
     static bool IsOpenSound();

@@ -57,7 +57,7 @@ void LevelCheck::OnEnable() {
 }
 
 void LoadingHaap::OnEnable() {
-    vedioIcon->SetActive(IsLocked(object));
+    vedioIcon->SetActive(IsLocked(object) && MyGameManager::VideosPlay());
 }
 
 REGISTER_COMPONENT(MenuTile, icon, onShelf, Open);

@@ -185,6 +185,7 @@ TEST(Launcher, ALockedGameOpensAfterAWholeVideoAndStaysOpen) {
         return FindObject("enterGame_qiQiao/lockPanel/en") || FindObject("enterGame_qiQiao/videoMark");
     };
     EXPECT_TRUE(locked());
+    EXPECT_TRUE(FindObject("enterGame_qiQiao/videoMark"));
 
     TapTile("enterGame_qiQiao");
     EXPECT_EQ(Listener::Volume(), 0);
@@ -203,6 +204,18 @@ TEST(Launcher, ALockedGameOpensAfterAWholeVideoAndStaysOpen) {
     EXPECT_EQ(SdkCalls("showVideo"), 2);
     EXPECT_EQ(LastSdkCall("eventLevel"), (std::vector<std::string>{"2", "start", "七巧板"}));
     EXPECT_EQ(LastSdkCall("eventWithName").at(0), "七巧_选择卡片");
+}
+
+TEST(Launcher, WithoutAdsALockedGameShowsNoCameraAndOpensAtOnce) {
+    ProvideGame("ab2_enterGame_qiQiao");
+    std::string played;
+    for (int number = 0; number < 200; ++number) played += fmt::format("+game{}", number);
+    Settings::SetString("hasPlayerGames", played);
+    BootBox();
+    EXPECT_TRUE(FindObject("enterGame_qiQiao/lockPanel/en"));
+    EXPECT_FALSE(FindObject("enterGame_qiQiao/videoMark"));
+    TapTile("enterGame_qiQiao");
+    EXPECT_TRUE(StepUntil([] { return static_cast<bool>(newUI_mainUI::game); }));
 }
 
 TEST(Launcher, CalculatorKeysTypeOnRelease) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kCountdownDelay = 0.3f;
 constexpr float kTickVolume = 0.4f;
+constexpr float kWordsBesideIcon = 50; ///< the revive button's words, right of its camera
 
 } // namespace
 
@@ -23,6 +24,12 @@ Ref<squicGame_fuHuoUI> squicGame_fuHuoUI::Instance() {
 }
 
 void squicGame_fuHuoUI::OnEnable() {
+    if (videoIcon) {
+        videoIcon->SetActive(MyGameManager::VideosPlay());
+        // The words stand in the middle of the button when they have it to themselves.
+        if (const auto words = videoIcon->Parent()->Find("label"))
+            words->SetLocalX(videoIcon->ActiveSelf() ? kWordsBesideIcon : 0);
+    }
     StartCountdown();
 }
 
@@ -95,8 +102,8 @@ void muTouRen_fuHuoUI::OnEnable() {
     }
 }
 
-REGISTER_COMPONENT(squicGame_fuHuoUI, cnObjs, enObjs, jinDuQuanImg, nums, remainTime, remainTimeFloat, Btn_VedioFuHuo,
-                   Btn_no);
+REGISTER_COMPONENT(squicGame_fuHuoUI, cnObjs, enObjs, jinDuQuanImg, nums, videoIcon, remainTime, remainTimeFloat,
+                   Btn_VedioFuHuo, Btn_no);
 REGISTER_COMPONENT(muTouRen_fuHuoUI, remainTime);
 
 } // namespace dawdle

@@ -22,6 +22,7 @@ public:
     std::vector<Ref<Object>> cnObjs, enObjs;
     Ref<Image> jinDuQuanImg; ///< the ring that empties
     Ref<Object> nums;        ///< holds the digits "1" to "5"
+    Ref<Object> videoIcon;   ///< on the revive button, beside its words; only where a video plays
     int remainTime = kSeconds;
     float remainTimeFloat = kSeconds;
     /// Each game stores itself in its own as it is created.
