@@ -25,8 +25,11 @@ constexpr Vec2 levelPositions[countForCycle]{
     {-3.88f, 16.32f}, {-0.93f, 16.67f}, {2.16f, 16},     {3.94f, 17.6f},  {1.68f, 19.15f}, {-1.37f, 20.07f},
 };
 constexpr float kButtonZ = -2, kLineZ = -1.8f, kLineY = 2.5f;
-constexpr float kHeadroom = 9; ///< above the last level
-constexpr float kMargins = 6;  ///< the part of the map's length that holds no levels
+/// The height of the shelf of feature buttons under the top bar. The map runs on that much further above its last
+/// level, so that at the end the sign above it comes out below the shelf rather than beneath it.
+constexpr float kShelf = 2.7f;
+constexpr float kHeadroom = 9 + kShelf; ///< above the last level
+constexpr float kMargins = 6;           ///< the part of the map's length that holds no levels
 constexpr float kLeastScroll = 0.0001f;
 constexpr int kWindow = 30;
 constexpr int kAttendanceLevel = 5;
@@ -99,7 +102,7 @@ void LevelSceneHandler::SetLevels() {
     }
     scroll->visibleLength = TavryBannerAnchor::GetScreenSize().y;
     scroll->contentLength = MapPosition(std::ssize(levels) - 1).y + kHeadroom;
-    comingsoon->SetLocalPosition({0, scroll->contentLength - 4, -5});
+    comingsoon->SetLocalPosition({0, scroll->contentLength - 4 - kShelf, -5});
 }
 
 void LevelSceneHandler::SetCurrentPackage() {
