@@ -131,6 +131,16 @@ void Wheel(Player& player, Words& words) {
     player.stage.Step();
 }
 
+/// The right mouse button, which is no finger: a press and a release where the pointer is put.
+void RightClick(Player& player, Words& words) {
+    player.stage.Boot();
+    Inject::MouseMove(ReadPoint(words.Next()));
+    Inject::MouseDown(MouseButton::Right);
+    player.stage.Step();
+    Inject::MouseUp(MouseButton::Right);
+    player.stage.Step();
+}
+
 void Tilt(Player& player, Words& words) {
     Inject::Tilt(words.Take("off") ? std::nullopt : std::optional(ValueAs<Vec3>(ReadLiteral(words.Next()))));
     player.stage.Step();
@@ -143,6 +153,7 @@ const Command kCommands[] = {
     {"circle", Circle},
     {"key", PressKey},
     {"wheel", Wheel},
+    {"rightclick", RightClick},
     {"tilt", Tilt},
     {"down",
      [](Player& player, Words& words) {

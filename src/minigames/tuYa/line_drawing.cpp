@@ -1,0 +1,129 @@
+#include "minigames/tuYa/line_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/registry.h"
+#include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+
+namespace dawdle {
+
+std::vector<PixelPoint> BresenhamLine(PixelPoint start, PixelPoint end) {
+    const bool steep = std::abs(end.y - start.y) > std::abs(end.x - start.x);
+    PixelPoint from = start, to = end;
+    if (steep) {
+        std::swap(from.x, from.y);
+        std::swap(to.x, to.y);
+    }
+    const bool backwards = from.x > to.x;
+    if (backwards) std::swap(from, to);
+    const int major = to.x - from.x;
+    const int minor = std::abs(to.y - from.y);
+    const int step = from.y < to.y ? 1 : -1;
+    int error = major / 2;
+    int y = from.y;
+    std::vector<PixelPoint> points;
+    for (int x = from.x; x <= to.x; ++x) {
+        points.push_back(steep ? PixelPoint(y, x) : PixelPoint(x, y));
+        error -= minor;
+        if (error < 0) {
+            y += step;
+            error += major;
+        }
+    }
+    if (backwards) std::ranges::reverse(points);
+    return points;
+}
+
+void tuYa_DrawLines::OnEnable() {
+    if (canvasTexture) return;
+    const Vec2 rect = drawingImage->object->Get<UiRect>()->Size();
+    size = PixelPoint(std::lround(rect.x), std::lround(rect.y));
+    canvasTexture = std::make_shared<Texture>(size.x, size.y);
+    // What the sheet comes printed with sits in its middle, whatever the screen's height.
+    if (drawingImage->image) {
+        const auto print = drawingImage->image->CopyPixels();
+        const PixelPoint shift = (size - PixelPoint(print->Width(), print->Height())) / 2;
+        const PixelRect onSheet =
+            PixelRect{shift.x, shift.y, print->Width(), print->Height()}.Intersection({0, 0, size.x, size.y});
+        if (!onSheet.Empty())
+            canvasTexture->SetPixels(
+                onSheet, print->GetPixels({onSheet.x - shift.x, onSheet.y - shift.y, onSheet.width, onSheet.height}));
+    }
+    drawingImage->SetTexture(canvasTexture);
+    canvasColors = canvasTexture->GetPixels({0, 0, size.x, size.y});
+}
+
+Vec2 tuYa_DrawLines::PointOf(Vec2 screen) const {
+    return screen / Vec2(size);
+}
+
+void tuYa_DrawLines::OnPointerDown(const PointerEvent& event) {
+    drawingPoints.push_back(PointOf(event.position));
+    isDrawing = true;
+}
+
+void tuYa_DrawLines::OnDrag(const PointerEvent& event) {
+    drawingPoints.push_back(PointOf(event.position));
+}
+
+void tuYa_DrawLines::OnFrame() {
+    // The right button is no finger, so it is asked for here.
+    if (Input::PointerPressed(MouseButton::Right)) EraseLine(PointOf(Input::PointerPosition()));
+    if (!isDrawing) return;
+    DrawLine();
+    Upload();
+}
+
+void tuYa_DrawLines::Upload() {
+    // The whole line is drawn again each frame, but only what changed since the last upload differs from it.
+    const PixelRect block = changed.Intersection({0, 0, size.x, size.y});
+    changed = {};
+    if (block.Empty()) return;
+    std::vector<Color> rows;
+    rows.reserve(static_cast<std::size_t>(block.width) * block.height);
+    for (int y = block.y; y < block.y + block.height; ++y) {
+        const auto row = canvasColors.begin() + y * size.x + block.x;
+        rows.insert(rows.end(), row, row + block.width);
+    }
+    canvasTexture->SetPixels(block, rows);
+}
+
+void tuYa_DrawLines::DrawLine() {
+    const auto pixel = [this](Vec2 point) {
+        return PixelPoint(static_cast<int>(point.x * size.x), static_cast<int>(point.y * size.y));
+    };
+    for (std::size_t i = 1; i < drawingPoints.size(); ++i) {
+        for (const PixelPoint& at : BresenhamLine(pixel(drawingPoints[i - 1]), pixel(drawingPoints[i]))) Put(at, kLine);
+    }
+}
+
+void tuYa_DrawLines::EraseLine(Vec2 erasePos) {
+    const PixelPoint centre(static_cast<int>(erasePos.x * size.x), static_cast<int>(erasePos.y * size.y));
+    for (int x = centre.x - kEraserReach; x <= centre.x + kEraserReach; ++x) {
+        for (int y = centre.y - kEraserReach; y <= centre.y + kEraserReach; ++y) Put({x, y}, Color{0, 0, 0, 0});
+    }
+}
+
+void tuYa_DrawLines::Put(PixelPoint pixel, const Color& color) {
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return;
+    Color& was = canvasColors[pixel.x + pixel.y * size.x];
+    if (was == color) return;
+    was = color;
+    const PixelRect dot{pixel.x, pixel.y, 1, 1};
+    changed = changed.Empty() ? dot : changed.Union(dot);
+}
+
+REGISTER_COMPONENT(tuYa_DrawLines, drawingImage, drawingPoints, isDrawing, EraseLine);
+
+/// The line-drawing sheet's root, which has nothing of its own to do.
+class enterGame_tuYa : public Component {};
+
+REGISTER_COMPONENT(enterGame_tuYa);
+
+} // namespace dawdle

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/render/texture.h"
+#include "engine/ui/pointer.h"
+
+namespace dawdle {
+
+class RawImage;
+
+using PixelPoint = glm::ivec2;
+
+/// The pixels from one point to another, both included, in the order from `start` to `end`.
+std::vector<PixelPoint> BresenhamLine(PixelPoint start, PixelPoint end);
+
+/// A sheet that the finger draws one-pixel lines on, all of them one line that goes on from stroke to stroke; the
+/// right button rubs out a small square. The sheet's texture is as many pixels as its rectangle has units.
+class tuYa_DrawLines : public Component, public PressHandler, public DragHandler {
+public:
+    Ref<RawImage> drawingImage;
+    std::shared_ptr<Texture> canvasTexture;
+    std::vector<Color> canvasColors; ///< a copy of the pixels, row by row from the bottom
+    std::vector<Vec2> drawingPoints; ///< shares of the rectangle's width and height
+    bool isDrawing = false;
+
+    void OnEnable() override;
+    void OnFrame() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+    void EraseLine(Vec2 erasePos);
+
+private:
+    Vec2 PointOf(Vec2 screen) const;
+    void DrawLine();
+    void Upload();
+    /// Sets a pixel of the copy; one outside the sheet is left alone rather than wrapping into the next row.
+    void Put(PixelPoint pixel, const Color& color);
+
+    static constexpr int kEraserReach = 3;               ///< the rubber's square is twice this and one across
+    static constexpr Color kLine = Color::Hex(0x3D3550); ///< a soft graphite rather than black
+
+    PixelPoint size{0};
+    PixelRect changed; ///< of the copy, since the last upload
+};
+
+} // namespace dawdle
