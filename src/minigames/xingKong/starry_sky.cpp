@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/core/core.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -42,10 +40,8 @@ public:
         lastMousePos = Input::PointerPosition();
         cameraTrans->Rotate({Sign(moved.y), -Sign(moved.x), 0}, Space::Local);
         Vec3 euler = cameraTrans->LocalEuler();
-        if (euler.x > kLowest || euler.x < kHighest) {
-        } else {
-            euler.x = euler.x >= 200 ? std::clamp(euler.x, kLowest, 360.0f) : std::clamp(euler.x, 0.0f, kHighest);
-        }
+        const bool inside = euler.x >= kLowest || euler.x <= kHighest;
+        if (!inside) euler.x = euler.x >= 200 ? kLowest : kHighest;
         cameraTrans->SetLocalEuler({euler.x, euler.y, 0});
     }
 
