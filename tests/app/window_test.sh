@@ -11,22 +11,9 @@ work=$(mktemp -d)
 # The server is asked to stop, so that it takes away its lock.
 trap 'kill -9 ${game:-} ${manager:-} 2>/dev/null || true; kill ${server:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A desktop of its own, on a display that no one else's test is using, taken at random and tried until one starts.
-for _ in $(seq 20); do
-    display=$((100 + RANDOM % 800))
-    [[ -e /tmp/.X$display-lock || -e /tmp/.X11-unix/X$display ]] && continue
-    Xvfb :$display -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-    server=$!
-    for _ in $(seq 100); do
-        DISPLAY=:$display xdotool getdisplaygeometry >/dev/null 2>&1 && break 2
-        kill -0 $server 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -9 $server 2>/dev/null || true
-    unset server
-done
-[[ -n ${server:-} ]]
-export DISPLAY=:$display
+# A desktop of its own, on a display that no one else's test is using.
+source "$(dirname "$(readlink -f "$0")")/../../tools/desktop.sh"
+start_desktop
 
 # TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times. The limit only
 # keeps a broken program from hanging the test: a busy machine may take long to start or to draw again.

@@ -77,7 +77,7 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
         constexpr int kSettleFrames = 30;
         const auto started = Clock::now();
         Stage stage(WithOptionsOf(demo.script, options));
-        Display& display = stage.OpenDisplay();
+        Display& display = stage.OpenDisplay(true);
         Measures measures;
         bool opening = false, opened = false;
         stage.stepFrame = [&] {
@@ -113,7 +113,7 @@ bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options) {
     return RunIsolated([&] {
         constexpr int kRounds = 10, kVisitFrames = 12, kSettleFrames = 300;
         Stage stage(options);
-        Display& display = stage.OpenDisplay();
+        Display& display = stage.OpenDisplay(true);
         stage.stepFrame = [&] {
             StepFrame();
             display.Draw();

@@ -85,9 +85,11 @@ void Stage::Shot(const std::string& name) {
     ThrowSurprises();
 }
 
-Display& Stage::OpenDisplay() {
-    if (!display)
-        display.emplace(DisplayOptions{.width = options.app.width, .height = options.app.height, .offscreen = true});
+Display& Stage::OpenDisplay(bool drawsWhole) {
+    if (!display) {
+        display.emplace(DisplayOptions{
+            .width = options.app.width, .height = options.app.height, .offscreen = true, .drawsWhole = drawsWhole});
+    }
     return *display;
 }
 

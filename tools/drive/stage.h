@@ -37,7 +37,8 @@ public:
     void Step(int frames = 1);
     void Open(const std::string& name);
     void Shot(const std::string& name);
-    Display& OpenDisplay();
+    /// Drawing every frame whole, as for timing, or only what changed.
+    Display& OpenDisplay(bool drawsWhole = false);
     /// Shuts the app down, and throws for errors that should or should not have come.
     void Finish();
 

@@ -73,19 +73,26 @@ void HandleFinger(const SDL_TouchFingerEvent& event, const Display& display) {
     }
 }
 
-void SetMinimised(bool minimised) {
+void SetMinimised(bool minimised, Display& display) {
+    // What the window showed may be lost while it is away.
+    display.ShowAgain();
     if (minimised) Inject::ReleaseAll();
     if (AppPaused() != minimised) SetAppPaused(minimised);
 }
 
-void HandleWindow(const SDL_WindowEvent& event) {
+void HandleWindow(const SDL_WindowEvent& event, Display& display) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The desktop may have lost what the window showed.
+            return display.ShowAgain();
         case SDL_WINDOWEVENT_MINIMIZED:
-            return SetMinimised(true);
+            return SetMinimised(true, display);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            return SetMinimised(false);
+            return SetMinimised(false, display);
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return Inject::ReleaseAll();
         case SDL_WINDOWEVENT_CLOSE:
@@ -95,12 +102,12 @@ void HandleWindow(const SDL_WindowEvent& event) {
     }
 }
 
-void Handle(const SDL_Event& event, const Display& display) {
+void Handle(const SDL_Event& event, Display& display) {
     switch (event.type) {
         case SDL_QUIT:
             return RequestQuit();
         case SDL_WINDOWEVENT:
-            return HandleWindow(event.window);
+            return HandleWindow(event.window, display);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             return HandleKey(event.key);
@@ -126,7 +133,7 @@ void Handle(const SDL_Event& event, const Display& display) {
 } // namespace
 
 void PumpEvents() {
-    const Display* display = Display::Current();
+    Display* display = Display::Current();
     if (!display) return;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, *display);
 }

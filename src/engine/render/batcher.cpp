@@ -1,6 +1,7 @@
 #include "engine/render/batcher.h"
 
 #include "engine/core/time.h"
+#include "engine/render/frame_record.h"
 
 namespace dawdle {
 namespace {
@@ -52,6 +53,7 @@ void Batcher::SetDepthTest(bool test) {
 
 void Batcher::AddQuad(const std::array<Corner, 4>& quad) {
     const auto first = static_cast<std::uint32_t>(corners.size());
+    pieces.push_back({first, static_cast<std::uint32_t>(indices.size())});
     corners.insert(corners.end(), quad.begin(), quad.end());
     indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
@@ -61,6 +63,7 @@ std::span<Batcher::Corner> Batcher::AddTriangles(std::size_t cornerCount, std::s
         throw std::out_of_range("the indices are not triangles of these vertices");
     }
     const auto first = static_cast<std::uint32_t>(corners.size());
+    pieces.push_back({first, static_cast<std::uint32_t>(indices.size())});
     for (const std::uint32_t index : triangles) indices.push_back(first + index);
     corners.resize(first + cornerCount);
     return std::span(corners).subspan(first);
@@ -86,6 +89,7 @@ void Batcher::Upload() {
         attribute(1, 2, GL_FLOAT, offsetof(Corner, uv));
         attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Corner, tint));
     }
+    NoteShapes();
     glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
@@ -110,6 +114,51 @@ void Batcher::Flush() {
     }
     corners.clear();
     indices.clear();
+    pieces.clear();
+}
+
+void Batcher::NoteShapes() {
+    if (!gpu::Recording()) return;
+    static_assert(sizeof(Corner) == sizeof(Vec3) + sizeof(Vec2) + sizeof(Pixel), "compared as bytes");
+    // A shader of its own may move the corners anywhere.
+    const Shader* shader = state.material ? Shader::Find(state.material->shader) : nullptr;
+    const bool anywhere = shader && !shader->vertex.empty() && !writingMask && masking != Masking::Shape;
+    const PixelRect whole{0, 0, target->width, target->height};
+    shapeBytes.clear();
+    shapes.clear();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const std::uint32_t cornerEnd = i + 1 < pieces.size() ? pieces[i + 1].firstCorner : corners.size();
+        const std::uint32_t indexEnd = i + 1 < pieces.size() ? pieces[i + 1].firstIndex : indices.size();
+        gpu::Shape shape{shapeBytes.size()};
+        const auto cornerBytes =
+            std::as_bytes(std::span(corners).subspan(piece.firstCorner, cornerEnd - piece.firstCorner));
+        shapeBytes.insert(shapeBytes.end(), cornerBytes.begin(), cornerBytes.end());
+        for (std::uint32_t k = piece.firstIndex; k < indexEnd; ++k) {
+            const std::uint32_t local = indices[k] - piece.firstCorner;
+            const auto at = reinterpret_cast<const std::byte*>(&local);
+            shapeBytes.insert(shapeBytes.end(), at, at + sizeof local);
+        }
+        shape.size = shapeBytes.size() - shape.first;
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+        bool bounded = !anywhere;
+        for (std::uint32_t k = piece.firstCorner; k < cornerEnd && bounded; ++k) {
+            const Vec4 clip = view.viewProjection * Vec4(corners[k].position, 1);
+            bounded = clip.w > 1e-3f;
+            const Vec2 at = ToPixels(corners[k].position);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        if (bounded && cornerEnd > piece.firstCorner) {
+            const glm::ivec2 from = glm::floor(glm::max(low, Vec2(-1))),
+                             to = glm::ceil(glm::min(high, Vec2(whole.width + 1, whole.height + 1)));
+            shape.box = PixelRect{from.x, from.y, to.x - from.x, to.y - from.y}.Intersection(whole);
+        } else {
+            shape.box = whole;
+        }
+        shapes.push_back(shape);
+    }
+    gpu::NoteShapes(shapeBytes, shapes);
 }
 
 void Batcher::Cover(gpu::Image& image, const Material* material, gpu::Image* previous) {

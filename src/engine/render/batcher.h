@@ -2,6 +2,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_record.h"
 #include "engine/render/renderer.h"
 
 namespace dawdle {
@@ -70,8 +71,17 @@ private:
     gpu::Target* target = nullptr;
     DrawView view;
     State state;
+    /// Where a quad's or triangles' corners and indices start, for telling the frame which parts of a batch change.
+    struct Piece {
+        std::uint32_t firstCorner, firstIndex;
+    };
+    void NoteShapes();
+
     std::vector<Corner> corners;
     std::vector<std::uint32_t> indices;
+    std::vector<Piece> pieces;
+    std::vector<std::byte> shapeBytes;
+    std::vector<gpu::Shape> shapes;
     std::vector<PixelRect> clips;
     std::vector<std::function<void()>> masks;
     Masking masking = Masking::None;

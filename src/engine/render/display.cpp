@@ -6,6 +6,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/floor_frame.h"
 #include "engine/render/frame_painter.h"
+#include "engine/render/frame_record.h"
 
 namespace dawdle {
 namespace {
@@ -81,7 +82,8 @@ PixelRect ScreenInWindow(glm::ivec2 window) {
 } // namespace
 
 struct Display::State {
-    explicit State(const DisplayOptions& options) : video(options.offscreen), offscreen(options.offscreen) {}
+    explicit State(const DisplayOptions& options)
+        : video(options.offscreen), offscreen(options.offscreen), drawsWhole(options.drawsWhole) {}
 
     glm::ivec2 PixelSize() const {
         glm::ivec2 size = offscreenSize;
@@ -91,22 +93,27 @@ struct Display::State {
     /// The frame is drawn here, at the size it has in the window.
     gpu::Target& Screen() {
         const PixelRect box = Letterbox(PixelSize());
-        if (!screen || screen->width != box.width || screen->height != box.height)
+        if (!screen || screen->width != box.width || screen->height != box.height) {
             screen.emplace(box.width, box.height);
+            kept = false;
+        }
         return *screen;
     }
 
     Video video;
     bool offscreen;
+    bool drawsWhole;
     glm::ivec2 offscreenSize{0};
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     std::optional<gpu::Target> screen;
     std::optional<FloorFrame> floor;
     FramePainter painter;
+    gpu::FrameRecord record, last; ///< `last` made the picture that `screen` holds, if `kept`
+    bool kept = false;
     int drawCalls = 0;
     long triangles = 0;
-    long framesDrawn = 0;
+    long framesDrawn = 0, framesInPart = 0;
 };
 
 Display::Display(const DisplayOptions& options) {
@@ -147,16 +154,41 @@ bool Display::Draw() {
     state->drawCalls = 0;
     state->triangles = 0;
     if (Minimised()) return false;
-    state->painter.Draw(state->Screen());
+    gpu::Target& screen = state->Screen();
+    gpu::FrameRecord& record = state->record;
+    screen.Bind(); // made before its name is taken
+    record.Start(screen.Id());
+    state->painter.Draw(screen);
+    record.Stop();
     state->drawCalls = gpu::TakeDrawCalls();
     state->triangles = gpu::TakeTriangles();
+
+    const bool anew = state->drawsWhole || !state->kept;
+    if (!anew && record.SameAs(state->last)) {
+        record.Drop();
+        return false;
+    }
+    const auto boxes = anew ? std::nullopt : record.ChangesSince(state->last, {0, 0, screen.width, screen.height});
+    if (boxes && boxes->empty()) {
+        record.Drop();
+        return false;
+    }
+    record.Run(boxes ? *boxes : std::vector<PixelRect>());
+    std::swap(record, state->last);
+    state->kept = true;
     ++state->framesDrawn;
+    if (boxes) ++state->framesInPart;
     return true;
+}
+
+void Display::ShowAgain() {
+    state->kept = false;
 }
 
 void Display::DrawFloor() {
     if (!state->floor) state->floor.emplace();
     state->floor->Draw(state->Screen());
+    state->kept = false;
 }
 
 void Display::Present() {
@@ -218,6 +250,10 @@ long Display::Triangles() const {
 
 long Display::FramesDrawn() const {
     return state->framesDrawn;
+}
+
+long Display::FramesDrawnInPart() const {
+    return state->framesInPart;
 }
 
 bool Display::Minimised() const {

@@ -46,6 +46,7 @@ struct DisplayOptions {
     int height = 0;
     bool offscreen = false; ///< needs no desktop
     bool vsync = true;
+    bool drawsWhole = false; ///< every frame from scratch, as for timing; else only what changed
 };
 
 /// The window, or an offscreen stand-in, with the logical screen letter-boxed in it. One at a time.
@@ -58,8 +59,12 @@ public:
     /// The open display, or null.
     static Display* Current();
 
-    /// Draws every camera and overlay. Draws nothing and returns false while minimised.
+    /// Draws every camera and overlay: as a rule only where the frame differs from the last one drawn, which it
+    /// leaves as it was elsewhere. Returns false when there is nothing new to show: while minimised, or when the
+    /// frame is the same as the last.
     bool Draw();
+    /// The next frame is drawn and shown whole, for a window whose pixels the desktop may have lost.
+    void ShowAgain();
     /// Draws three full-screen layers and 200 sprites in bare OpenGL: the yardstick for frame times.
     void DrawFloor();
     /// Shows what was drawn.
@@ -74,8 +79,10 @@ public:
     int DrawCalls() const;
     /// Of the last Draw, shadow maps and all.
     long Triangles() const;
-    /// How many times Draw has drawn since the display opened.
+    /// How many times Draw has drawn since the display opened, whole or in part.
     long FramesDrawn() const;
+    /// Of them, those drawn in part.
+    long FramesDrawnInPart() const;
 
     bool Minimised() const;
     void Resize(int width, int height);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/frame_record.h"
 
 namespace dawdle {
 namespace {
@@ -248,6 +249,7 @@ void FramePainter::Filter(const Material& material, gpu::Target& target, const D
     gpu::Image* previous = nullptr;
     const int owner = view.camera->InstanceId();
     if (program->Location("previous") >= 0) {
+        gpu::NoteFeedback();
         const bool remembered = spares.contains({part.width, part.height, 1, owner});
         previous = remembered ? &SpareTarget(part, 1, owner).image : &drawn;
     }

@@ -2,13 +2,12 @@
 
 // Thin owners of OpenGL objects, for drawing code inside the engine. Games never include this.
 
-#include <GLES3/gl3.h>
-
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "engine/render/gl.h"
 #include "engine/render/material.h"
 
 namespace dawdle::gpu {

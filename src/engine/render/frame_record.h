@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/gl.h"
+#include "engine/render/texture.h"
+
+namespace dawdle::gpu {
+
+/// One flat shape of a batch: where its bytes lie in those given with it, and the pixels that it may touch.
+struct Shape {
+    std::size_t first = 0, size = 0;
+    PixelRect box;
+};
+
+/// The OpenGL calls of one frame, kept back while it is drawn. A frame that makes the same calls as the last, with
+/// the same values, and with nothing changed on the GPU in between, draws the same pixels: it need not run at all.
+/// One that differs only in the flat shapes of some batches changes only the pixels that those shapes covered or
+/// cover, and runs whole within a few boxes round them, over the picture that the last one left.
+class FrameRecord {
+public:
+    /// Keeps every call from now on. `screen` is the framebuffer that the frame ends in.
+    void Start(GLuint screen);
+    void Stop();
+    /// The same calls as `last`, the frame last run, and nothing changed since.
+    bool SameAs(const FrameRecord& last) const;
+    /// The boxes of `screen` outside which this frame leaves the pixels of `last` as they are; none when it must
+    /// be run whole. An empty list means that it changes nothing.
+    std::optional<std::vector<PixelRect>> ChangesSince(const FrameRecord& last, const PixelRect& screen) const;
+    /// Runs the calls, within each of the boxes in turn or, without boxes, as they are; then the deletions that
+    /// the frame put off.
+    void Run(std::span<const PixelRect> boxes = {});
+    /// Runs only the deletions.
+    void Drop();
+
+private:
+    friend struct Recorder;
+    enum class Sort : std::uint8_t { State, Content, Drawing, ScissorOn, ScissorOff, ScissorBox, ShapeData, ShapeDraw };
+    struct Call {
+        std::uint32_t offset = 0, size = 0; ///< of its bytes: how to run it, then its values
+        Sort sort = Sort::State;
+        int note = -1; ///< the shapes that a draw of flat shapes draws
+    };
+    struct Note {
+        std::vector<std::byte> bytes;
+        std::vector<Shape> shapes;
+    };
+
+    void RunCalls(std::size_t first, const PixelRect* box);
+    void Delete();
+
+    std::vector<std::byte> bytes;
+    std::vector<Call> calls;
+    std::vector<Note> notes;
+    std::vector<std::pair<int, GLuint>> deletions;
+    GLuint screen = 0;
+    unsigned changesBefore = 0; ///< outside frames, when it started
+    unsigned changesAfter = 0;  ///< once it ran
+    std::size_t ranEarly = 0;   ///< calls run before the end, for a call that reads what they made
+    bool readsScreen = false;   ///< copies the screen, which it then draws over: only a whole run gives that
+    bool feedback = false;
+};
+
+/// For the drawing code. The flat shapes of the batch that the next draw call draws, from the next uploads of
+/// buffers: each shape's vertices and its indices counted from its first vertex, with the box of pixels that it
+/// covers on the target bound.
+void NoteShapes(std::span<const std::byte> bytes, std::span<const Shape> shapes);
+/// The frame reads its own last output: the same calls do not draw the same.
+void NoteFeedback();
+bool Recording();
+
+} // namespace dawdle::gpu

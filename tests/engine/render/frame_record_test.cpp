@@ -1,0 +1,102 @@
+#include "engine/render/camera.h"
+#include "engine/render/drawing_support.h"
+#include "engine/render/text.h"
+#include "engine/sprites/sprite.h"
+
+namespace dawdle::test {
+namespace {
+
+/// A frame drawn only where it changed is, to the byte, the frame drawn whole.
+class KeptFrames : public testing::Test {
+protected:
+    void SetUp() override {
+        scene = Spawn(R"({children: [
+            {use: camera2d, with: {background: '#204060'}},
+            {use: settings/wall},
+            {name: moving, position: [-1, 2], Sprite: {image: ui/disc, size: 1, sortingOrder: 2}},
+            {name: glass, Sprite: {size: [4, 3], color: [white, 0.4], sortingOrder: 3}},
+            {name: count, position: [0, -3], Text: {text: "7", style: counter}},
+            {name: hole, position: [1.5, 2], Sprite: {image: ui/disc, size: 1.5, masking: shape}},
+            {name: inside, position: [1.5, 2], Sprite: {size: 2, color: '#ffcc00', masking: inside, sortingOrder: 4}},
+            {name: far, position: [2, -4], Sprite: {image: ui/disc, size: 0.5, sortingOrder: 5}}]})");
+        // The first frame also unpacks the pictures.
+        for (int frame = 0; frame < 2; ++frame) {
+            Step();
+            display.Draw();
+        }
+    }
+
+    /// Draws the frame as it comes, then whole, and says whether they are the same.
+    testing::AssertionResult DrawnAsWhole() {
+        Step();
+        display.Draw();
+        const Snapshot kept = display.Capture();
+        display.ShowAgain();
+        display.Draw();
+        if (kept.pixels == display.Capture().pixels) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the frame drawn in part differs from the frame drawn whole";
+    }
+
+    Display display{{.offscreen = true}};
+    Ref<Object> scene;
+};
+
+TEST_F(KeptFrames, TheSameFrameIsNotDrawnAgain) {
+    const long drawn = display.FramesDrawn();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_FALSE(display.Draw());
+    }
+    EXPECT_EQ(display.FramesDrawn(), drawn);
+    // Asked to show it again, as a desktop does that lost the window's pixels, it draws it whole.
+    display.ShowAgain();
+    EXPECT_TRUE(display.Draw());
+    EXPECT_EQ(display.FramesDrawnInPart(), 0);
+}
+
+TEST_F(KeptFrames, SmallChangesAreDrawnInPartAndLookTheSame) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"a sprite moves under a translucent one", [&] { scene->Find("moving")->SetLocalPosition({-0.8f, 1.7f, 0}); }},
+        {"a text grows", [&] { scene->Find("count")->Get<Text>()->SetText("77"); }},
+        {"a mask moves", [&] { scene->Find("hole")->SetLocalPosition({1.7f, 2.1f, 0}); }},
+        {"two far apart change colour",
+         [&] {
+             scene->Find("far")->Get<Sprite>()->color = kGreen;
+             scene->Find("moving")->Get<Sprite>()->color = kBlue;
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        const long inPart = display.FramesDrawnInPart();
+        make();
+        EXPECT_TRUE(DrawnAsWhole()) << change;
+        EXPECT_EQ(display.FramesDrawnInPart(), inPart + 1) << change;
+    }
+}
+
+TEST_F(KeptFrames, WhatChangesEverythingIsDrawnWhole) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the camera moves", [&] { Camera::Main()->object->SetLocalPosition({0.1f, 0, -10}); }},
+        {"the backdrop changes colour", [&] { Camera::Main()->background = kRed; }},
+        {"a sprite grows over the screen", [&] { scene->Find("glass")->SetLocalScale({2, 4, 1}); }},
+        {"a sprite goes", [&] { scene->Find("far")->SetActive(false); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(DrawnAsWhole()) << change;
+        EXPECT_EQ(display.FramesDrawnInPart(), 0) << change;
+    }
+}
+
+TEST_F(KeptFrames, PixelsPaintedBetweenFramesAreShown) {
+    auto canvas = std::make_shared<Texture>(8, 8, kWhite);
+    const Ref<Object> painted = Spawn("{position: [0, 0], Sprite: {size: 2, sortingOrder: 6}}");
+    painted->Get<Sprite>()->image = Picture::Of(canvas);
+    EXPECT_TRUE(DrawnAsWhole());
+    canvas->Fill(kRed);
+    Step();
+    EXPECT_TRUE(display.Draw());
+    EXPECT_TRUE(Looks(display.Capture().At(270, 480), kRed));
+}
+
+} // namespace
+} // namespace dawdle::test
