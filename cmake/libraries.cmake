@@ -1,7 +1,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET
     sdl2 glesv2 egl freetype2 box2d bullet openal sqlite3 physfs fmt pugixml protobuf-lite stb cpp-httplib openssl
-    libzstd zlib alsa)
+    libzstd zlib alsa x11)
 pkg_check_modules(BAKE REQUIRED IMPORTED_TARGET yaml-cpp librsvg-2.0 cairo)
 pkg_check_modules(GTEST REQUIRED IMPORTED_TARGET gmock gtest)
 find_library(STK stk REQUIRED)

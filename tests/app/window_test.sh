@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real program in a real window: clicks the gear and the sound switch, and finds the change in the saves;
-# minimised, the program draws nothing until it is restored; closed by the window manager in the middle of a game, it
-# ends by itself and keeps what was played; accepting the bubble shooter's terms, or finding no sound card, puts
-# nothing on the terminal but the one line that says so; a wrong --open name or --set key brings the list of right ones.
+# minimised, the program draws nothing until it is restored; closed by the window manager in the middle of a game,
+# after that restarted, it ends by itself and keeps what was played; accepting the bubble shooter's terms, or finding
+# no sound card, puts nothing on the terminal but the one line that says so; a wrong --open name or --set key brings
+# the list of right ones.
 # Usage: window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
@@ -72,8 +73,8 @@ if grep -E '^(error|exception|assertion)' "$work/log"; then exit 1; fi
 options=(--data "$work/saves")
 drive 'expect stored(IsOpenSound) == "off"'
 
-# Closed by the window manager while a game is up, once a picture is popped: the program ends by itself, well and soon,
-# and the next start finds the next picture.
+# Closed by the window manager while a game is up, once a picture is popped and the window manager has restarted: the
+# program ends by itself, well and soon, and the next start finds the next picture.
 ALSOFT_DRIVERS=null "$bin/dawdle" --data "$work/saves" --size 540x960 --open ab1_enterGame_paoMo --verbose \
     2>"$work/log" &
 game=$!
@@ -85,6 +86,12 @@ for point in "${bubbles[@]}"; do
     xdotool mousemove --window "$window" $((${x%.*} / 2)) $((960 - ${y%.*} / 2)) sleep 0.1 click 1 sleep 0.2
 done
 sleep 2 # the last pop is taken in
+# The window manager restarts round the open window; SDL may then ask X about the frame that it took away.
+kill $manager
+wait $manager || true
+twm -f "$work/twmrc" >/dev/null 2>&1 &
+manager=$!
+sleep 3
 xdotool key alt+F4 # twm gives it to the window under the pointer
 closed=$(date +%s%N)
 for _ in $(seq 600); do

@@ -7,6 +7,7 @@
 #include "engine/render/floor_frame.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/frame_record.h"
+#include "engine/render/x_errors.h"
 
 namespace dawdle {
 namespace {
@@ -46,6 +47,7 @@ struct Video {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             throw DisplayError("There is no desktop to open a window on");
         }
+        SurviveXErrors();
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
