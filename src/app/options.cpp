@@ -34,6 +34,7 @@ std::vector<std::string> Options::Read(const std::vector<std::string>& words) {
             if (language != "en" && language != "zh") throw std::invalid_argument("--lang is en or zh");
         } else if (*word == "--data") {
             dataFolder = value();
+            if (dataFolder.empty()) throw std::invalid_argument("--data wants a folder");
         } else if (*word == "--size") {
             ReadSize(value(), *this);
         } else if (*word == "--open") {

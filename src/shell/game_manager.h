@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,13 +14,29 @@ namespace dawdle {
 class newUI_gameUI;
 class newUI_mainUI;
 
+// The enumerations that are build switches name their values, in order, for an edition's error.
 enum class LoadAssestMode { DirectByResource, LoadByAssestBundle };
+constexpr std::array<std::string_view, 2> SwitchValues(LoadAssestMode) {
+    return {"DirectByResource", "LoadByAssestBundle"};
+}
 /// Which of its two titles the Chinese interface shows.
 enum class LogoName { TarnQuvel, MirsoVenda };
+constexpr std::array<std::string_view, 2> SwitchValues(LogoName) {
+    return {"TarnQuvel", "MirsoVenda"};
+}
 enum class Language { Chinese, English };
+constexpr std::array<std::string_view, 2> SwitchValues(Language) {
+    return {"Chinese", "English"};
+}
 enum class SumGameStage { AllUnlock, AllVedioLock };
 enum class DebugTestRunPlatform { Android_Home, Android_Overseas, WeChat, pc, Null };
+constexpr std::array<std::string_view, 5> SwitchValues(DebugTestRunPlatform) {
+    return {"Android_Home", "Android_Overseas", "WeChat", "pc", "Null"};
+}
 enum class TestYouYuGame { 正常模式, 扔球, 木头人, 画饼, 玻璃桥, 酷跑, 拔河 };
+constexpr std::array<std::string_view, 7> SwitchValues(TestYouYuGame) {
+    return {"正常模式", "扔球", "木头人", "画饼", "玻璃桥", "酷跑", "拔河"};
+}
 
 /// What the whole box shares: build switches, the player's switches, the played games, and where ads go.
 class MyGameManager : public Component {

@@ -5,6 +5,7 @@
 #include "engine/net/http_server.h"
 #include "publisher/services.h"
 #include "shell/box.h"
+#include "support/log_lines.h"
 
 namespace dawdle {
 using namespace test;
@@ -91,6 +92,30 @@ TEST(Start, OnlyTheDevelopmentEditionHasTheTestKeys) {
         EXPECT_EQ(MyGameManager::OpenQuickClearance_youYuGame, testKeys) << edition;
         EXPECT_EQ(MyGameManager::openKeyBoardPauseGame, testKeys) << edition;
     }
+}
+
+TEST(Start, AnEnumeratedSwitchTakesOnlyItsValuesAndListsThem) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"loadAssestMode", "2"}, {"loadAssestMode", "-1"},      {"curLogoName", "2"},
+        {"language", "9"},       {"debugTestRunPlatform", "5"}, {"testDirEnterYouYuGameName", "7"}};
+    const LogLines log;
+    AllowError("cannot be");
+    for (const auto& [name, text] : refused) {
+        Edition::Set(name, text);
+        MyGameManager::ApplyEdition();
+        EXPECT_EQ(MyGameManager::loadAssestMode, LoadAssestMode::DirectByResource);
+        EXPECT_EQ(MyGameManager::testDirEnterYouYuGameName, TestYouYuGame::酷跑);
+        Edition::Set(name, "0");
+    }
+    EXPECT_EQ(log.Holding("The switch loadAssestMode cannot be \"2\": it is one of 0 (DirectByResource), 1 "
+                          "(LoadByAssestBundle)"),
+              1);
+    EXPECT_EQ(log.Holding("The switch loadAssestMode cannot be \"-1\""), 1);
+    EXPECT_EQ(log.Holding("4 (Null)"), 1);
+    EXPECT_EQ(log.Holding("6 (拔河)"), 1);
+    EXPECT_EQ(log.Holding("cannot be"), 6);
+    MyGameManager::curLogoName = LogoName::MirsoVenda;
+    MyGameManager::testDirEnterYouYuGameName = TestYouYuGame::酷跑;
 }
 
 TEST(Start, APhoneOpensItsBundlesFromFiles) {

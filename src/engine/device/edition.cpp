@@ -133,6 +133,20 @@ void Override(std::string_view name, int& value) {
     OverrideWith(name, value, ParseInt);
 }
 
+void Override(std::string_view name, int& value, std::span<const std::string_view> names) {
+    const auto text = SwitchText(name);
+    if (!text) return;
+    const auto number = ParseInt(*text);
+    if (number && *number >= 0 && *number < std::ssize(names)) {
+        value = *number;
+        return;
+    }
+    std::vector<std::string> allowed;
+    for (std::size_t place = 0; place < names.size(); ++place)
+        allowed.push_back(fmt::format("{} ({})", place, names[place]));
+    Log::Error("The switch {} cannot be \"{}\": it is one of {}", name, *text, Join(allowed, ", "));
+}
+
 void Override(std::string_view name, float& value) {
     OverrideWith(name, value, ParseNumber);
 }

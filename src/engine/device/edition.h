@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,12 +31,15 @@ void Override(std::string_view name, bool& value);
 void Override(std::string_view name, int& value);
 void Override(std::string_view name, float& value);
 void Override(std::string_view name, std::string& value);
-/// An enumeration is overridden by its number.
+/// The same for a number that must be one of `names`' places, which the error lists.
+void Override(std::string_view name, int& value, std::span<const std::string_view> names);
+/// An enumeration is overridden by its number. `SwitchValues(Enum{})`, declared beside the enumeration, names its
+/// values in order; one out of that range is refused.
 template <class Enum>
     requires std::is_enum_v<Enum>
 void Override(std::string_view name, Enum& value) {
     int number = static_cast<int>(value);
-    Override(name, number);
+    Override(name, number, SwitchValues(Enum{}));
     value = static_cast<Enum>(number);
 }
 
