@@ -47,7 +47,9 @@ AssestBundleManager::Handle AssestBundleManager::Loaded(std::string_view bundleN
 
 void AssestBundleManager::OnCreate() {
     pagePath = Bundle::Folder().string();
-    const std::string server = Edition::Setting("shell.contentServer");
+    std::string server = Edition::Setting("shell.contentServer");
+    // One slash between them: a path that began "//" would read as the name of another host.
+    while (server.ends_with('/')) server.pop_back();
     if (!server.empty()) webLoadPath = server + std::string(kServerFolder);
 }
 
@@ -72,10 +74,12 @@ std::string AssestBundleManager::Address(std::string_view fileName) const {
 }
 
 Routine AssestBundleManager::FetchStart(std::function<void()> cb) {
-    const HttpCall call = Http::Get(Address(BundleManifest::kFileName));
+    const HttpCall call = Http::Get(Address(BundleManifest::kFileName), {.maxBodyBytes = BundleManifest::kMaxBytes});
     co_await call.Finished();
     if (call.Response().Ok()) {
-        manifest = BundleManifest::Parse(call.Response().body).value_or(BundleManifest{});
+        const auto parsed = BundleManifest::Parse(call.Response().body);
+        if (!parsed) Log::Warning("The list of bundles from the content server (shell.contentServer) cannot be read");
+        manifest = parsed.value_or(BundleManifest{});
     } else {
         Log::Warning("The list of bundles could not be fetched (see shell.contentServer): {}", call.Response().error);
     }

@@ -14,7 +14,8 @@ namespace {
 /// The web build, with its content server on the loopback interface.
 class WebStart : public testing::Test {
 protected:
-    WebStart() { Edition::Set("shell.contentServer", fmt::format("http://127.0.0.1:{}", server.Port())); }
+    // The slash at the end must not make the paths start with two.
+    WebStart() { Edition::Set("shell.contentServer", fmt::format("http://127.0.0.1:{}/", server.Port())); }
 
     static void AwaitDownloads() {
         for (int round = 0; round < 3; ++round) {
@@ -24,9 +25,11 @@ protected:
     }
 
     std::atomic<bool> tampered = false;
+    std::optional<std::string> manifest; ///< in place of the real one
     HttpServer server{[this](const HttpServer::Request& request) {
         EXPECT_TRUE(request.path.starts_with("/test/wechat/Zemblorix/v110/")) << request.path;
         const auto name = std::filesystem::path(request.path).filename();
+        if (manifest && name == BundleManifest::kFileName) return HttpServer::Reply{*manifest};
         Bytes file = ReadFile(Bundle::Folder() / name).value();
         if (tampered && name != BundleManifest::kFileName) file[file.size() / 2] ^= 1;
         return HttpServer::Reply{file};
@@ -151,6 +154,22 @@ TEST_F(WebStart, ATamperedStartBundleStopsTheStart) {
     BootBox("wechat");
     AwaitDownloads();
     EXPECT_FALSE(FindObject("MainUI"));
+}
+
+TEST_F(WebStart, SaysWhenTheListOfBundlesCannotBeHad) {
+    const std::pair<std::string, const char*> manifests[] = {
+        {"<html>not found</html>", "cannot be read"},
+        {fmt::format("{}\n{}", BundleManifest::kHeading, std::string(1 << 20, '\n')), "the answer is too long"},
+    };
+    for (const auto& [text, said] : manifests) {
+        manifest = text;
+        const LogLines log;
+        ExpectError("start bundle");
+        BootBox("wechat");
+        AwaitDownloads();
+        EXPECT_FALSE(FindObject("MainUI"));
+        EXPECT_EQ(log.Holding(said), 1) << said;
+    }
 }
 
 TEST_F(WebStart, ATamperedGameBundleLeavesTheMenuAndCanBeFetchedAgain) {

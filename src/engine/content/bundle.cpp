@@ -13,7 +13,7 @@ namespace dawdle {
 namespace {
 
 /// Far beyond any baked file; a damaged header must not make us reserve gigabytes.
-constexpr PHYSFS_sint64 kMaxAssetBytes = 256 << 20;
+constexpr std::uintmax_t kMaxAssetBytes = 256 << 20;
 
 bool StartPhysicsFs() {
     static const bool started = PHYSFS_init(nullptr) != 0;
@@ -61,6 +61,7 @@ struct Bundle::Archive {
     Bytes download; ///< PhysicsFS reads a downloaded archive in place
     std::string source;
     std::string mountPoint;
+    std::uintmax_t bytes = 0; ///< of the whole archive
 
     ~Archive() {
         if (!mountPoint.empty()) PHYSFS_unmount(source.c_str());
@@ -86,6 +87,7 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ignored) || !StartPhysicsFs()) return nullptr;
     auto archive = std::make_unique<Archive>();
     archive->source = file;
+    archive->bytes = std::filesystem::file_size(file, ignored);
     const std::string mountPoint = Archive::NewMountPoint();
     if (!PHYSFS_mount(file.c_str(), mountPoint.c_str(), 1)) return nullptr;
     archive->mountPoint = mountPoint;
@@ -102,6 +104,7 @@ std::shared_ptr<Bundle> Bundle::FromDownload(const BundleManifest& manifest, std
     }
     auto archive = std::make_unique<Archive>();
     archive->download = std::move(bytes);
+    archive->bytes = archive->download.size();
     const std::string mountPoint = Archive::NewMountPoint();
     archive->source = mountPoint + ".zip";
     if (StartPhysicsFs() && PHYSFS_mountMemory(archive->download.data(), archive->download.size(), nullptr,
@@ -116,7 +119,9 @@ std::shared_ptr<Bundle> Bundle::FromDownload(const BundleManifest& manifest, std
 std::shared_ptr<Bundle> Bundle::Mounted(std::unique_ptr<Archive> archive) {
     auto bundle = std::make_shared<Bundle>();
     bundle->archive = std::move(archive);
-    const auto index = bundle->Read(ContentIndex::kFileName);
+    // The index lists what the archive holds, and the archive holds at least as many bytes for each entry: one that
+    // inflates to more is damaged, or made to fill the memory.
+    const auto index = bundle->ReadAtMost(ContentIndex::kFileName, bundle->archive->bytes);
     if (!index) return nullptr;
     try {
         bundle->index = ContentIndex::Decode(*index);
@@ -136,10 +141,14 @@ Ref<Object> Bundle::Template(std::string_view name) const {
 }
 
 std::optional<Bytes> Bundle::Read(std::string_view assetName) const {
+    return ReadAtMost(assetName, kMaxAssetBytes);
+}
+
+std::optional<Bytes> Bundle::ReadAtMost(std::string_view assetName, std::uintmax_t limit) const {
     const std::string path = fmt::format("{}/{}", archive->mountPoint, assetName);
     const std::unique_ptr<PHYSFS_File, int (*)(PHYSFS_File*)> file(PHYSFS_openRead(path.c_str()), PHYSFS_close);
     const PHYSFS_sint64 size = file ? PHYSFS_fileLength(file.get()) : -1;
-    if (size < 0 || size > kMaxAssetBytes) return {};
+    if (size < 0 || static_cast<std::uintmax_t>(size) > limit) return {};
     Bytes bytes(size, '\0');
     if (PHYSFS_readBytes(file.get(), bytes.data(), size) != size) return {};
     return bytes;

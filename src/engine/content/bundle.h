@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ struct BundleManifest {
         bool operator==(const Entry&) const = default;
     };
     std::vector<Entry> entries;
+
+    /// Far beyond the text of any list of bundles: a server that sends more sends no manifest.
+    static constexpr std::size_t kMaxBytes = 64 << 10;
 
     /// Nothing for a text that is no manifest.
     static std::optional<BundleManifest> Parse(std::string_view text);
@@ -61,6 +65,7 @@ public:
 private:
     struct Archive;
     static std::shared_ptr<Bundle> Mounted(std::unique_ptr<Archive> archive);
+    std::optional<Bytes> ReadAtMost(std::string_view assetName, std::uintmax_t limit) const;
     /// The path under content/, without the extension.
     std::optional<std::string> Locate(std::string_view name, std::string_view extension) const;
 

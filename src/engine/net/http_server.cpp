@@ -26,6 +26,7 @@ HttpServer::Request Convert(const httplib::Request& received) {
 
 void Send(HttpServer::Reply reply, httplib::Response& response) {
     response.status = reply.status;
+    for (const auto& [name, value] : reply.headers) response.set_header(name, value);
     if (!reply.cutAfter) return response.set_content(reply.body, reply.contentType);
     response.set_content_provider(
         reply.body.size(), reply.contentType,

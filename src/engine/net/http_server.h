@@ -24,6 +24,7 @@ public:
         int status = 200;
         std::string contentType = "text/plain; charset=utf-8";
         std::optional<std::size_t> cutAfter = {}; ///< drops the connection after this many bytes of the body
+        std::map<std::string, std::string> headers = {};
     };
     using Handler = std::function<Reply(const Request&)>;
 

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "engine/core/log.h"
 #include "engine/net/crypto.h"
 
 namespace dawdle {
@@ -42,6 +43,23 @@ void BlockBrokenPipeSignal() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+bool IsRedirect(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// Where a redirect's `Location` leads from `url`, which starts with "http://" or "https://".
+std::string Resolve(const std::string& url, const std::string& location) {
+    const std::size_t scheme = url.find("://");
+    if (location.find("://") != location.npos) return location;
+    if (location.starts_with("//")) return url.substr(0, scheme + 1) + location;
+    const std::size_t pathStart = std::min(url.find_first_of("/?#", scheme + 3), url.size());
+    if (location.starts_with('/')) return url.substr(0, pathStart) + location;
+    const std::string path = url.substr(0, std::min(url.find_first_of("?#", pathStart), url.size()));
+    const std::size_t lastSlash = path.rfind('/');
+    return (lastSlash > pathStart && lastSlash != path.npos ? path.substr(0, lastSlash) : url.substr(0, pathStart)) +
+           "/" + location;
 }
 
 std::string Describe(httplib::Error error) {
@@ -105,6 +123,27 @@ void HttpTransfer::WatchSocket(int opened) {
 }
 
 HttpResponse HttpTransfer::Exchange(const Request& request) {
+    Request hop = request;
+    for (int redirects = 0;; ++redirects) {
+        std::string location;
+        HttpResponse response = ExchangeOnce(hop, location);
+        if (location.empty()) return response;
+        if (redirects == kMaxRedirects) return {.error = "the server redirects too often"};
+        const std::string next = Resolve(hop.url, location);
+        if (!next.starts_with("https://") && (hop.url.starts_with("https://") || !next.starts_with("http://"))) {
+            return {.error = fmt::format("a redirect to {} is refused", next)};
+        }
+        Log::Info("{} is redirected to {}", hop.url, next);
+        // As browsers do, what a form was posted to sends on to a page that is fetched.
+        if (response.status == 303 || (hop.method == "POST" && response.status <= 302)) {
+            hop.method = "GET";
+            hop.form.clear();
+        }
+        hop.url = next;
+    }
+}
+
+HttpResponse HttpTransfer::ExchangeOnce(const Request& request, std::string& location) {
     const std::string& url = request.url;
     const auto hostEnd = std::min(url.find_first_of("/?#", url.find("://") + 3), url.size());
     httplib::Client client(url.substr(0, hostEnd));
@@ -116,7 +155,7 @@ HttpResponse HttpTransfer::Exchange(const Request& request) {
     client.set_read_timeout(patience);
     client.set_write_timeout(patience);
     client.enable_server_certificate_verification(true);
-    client.set_follow_location(true);
+    client.set_follow_location(false); // followed by `Exchange`, which bounds where redirects lead
     client.set_url_encode(false);
     client.set_socket_options([this](int opened) { WatchSocket(opened); });
 
@@ -139,6 +178,7 @@ HttpResponse HttpTransfer::Exchange(const Request& request) {
     const auto result = client.send(sent);
     if (!result) return {.error = tooLong ? "the answer is too long" : Describe(result.error())};
     const int status = result->status;
+    if (IsRedirect(status)) location = result->get_header_value("Location");
     return {status, std::move(body), status >= kFirstErrorStatus ? fmt::format("HTTP {}", status) : ""};
 }
 

@@ -36,8 +36,13 @@ public:
     void Abort();
     float Progress() const { return progress; }
 
+    /// How many redirects a request follows at most.
+    static constexpr int kMaxRedirects = 5;
+
 private:
     HttpResponse Exchange(const Request& request);
+    /// One request, which leaves a redirect's target in `location`.
+    HttpResponse ExchangeOnce(const Request& request, std::string& location);
     void WatchSocket(int opened);
 
     Clock::time_point deadline;

@@ -6,8 +6,11 @@
 #include <httplib.h>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/net/http_server.h"
+#include "engine/net/http_transfer.h"
+#include "support/log_lines.h"
 #include "support/support.h"
 
 namespace dawdle {
@@ -61,6 +64,23 @@ TEST(Http, EveryFailureIsAnError) {
     EXPECT_EQ(Await(Http::Get(url)).error, "cannot connect");
 }
 
+TEST(Http, FollowsAFewRedirectsAndSaysWhere) {
+    const HttpServer server([](const HttpServer::Request& request) {
+        const auto hops = ParseInt(request.path.substr(request.path.rfind('/') + 1));
+        if (!hops || *hops == 0) return HttpServer::Reply{request.method + " " + request.path};
+        const std::string next = fmt::format("{}", *hops - 1);
+        return HttpServer::Reply{.status = request.method == "POST" ? 303 : 302,
+                                 .headers = {{"Location", request.path.starts_with("/near/") ? next : "/far/" + next}}};
+    });
+    const test::LogLines log;
+    EXPECT_EQ(Await(Http::Get(server.Url() + "/near/" + std::to_string(HttpTransfer::kMaxRedirects))).body,
+              "GET /near/0");
+    EXPECT_EQ(log.Holding("/near/1 is redirected to http://127.0.0.1"), 1);
+    EXPECT_EQ(Await(Http::Post(server.Url() + "/far/1", {{"a", "b"}})).body, "GET /far/0");
+    EXPECT_EQ(Await(Http::Get(server.Url() + "/far/" + std::to_string(HttpTransfer::kMaxRedirects + 1))).error,
+              "the server redirects too often");
+}
+
 TEST(Http, ASilentServerTimesOutAndRequestsDieWithTheirOwner) {
     std::promise<void> release;
     const HttpServer server([released = release.get_future().share()](const HttpServer::Request&) {
@@ -88,6 +108,9 @@ TEST(Http, ChecksTheCertificateAndItsName) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer server(certificate.c_str(), key.c_str());
     server.Get("/", [](const httplib::Request&, httplib::Response& response) { response.body = "secret"; });
+    const HttpServer plain([](const HttpServer::Request&) { return HttpServer::Reply{"in the clear"}; });
+    server.Get("/down",
+               [&](const httplib::Request&, httplib::Response& response) { response.set_redirect(plain.Url()); });
     const int port = server.bind_to_any_port("127.0.0.1");
     const std::jthread listener([&] { server.listen_after_bind(); });
     const auto fetch = [&](const char* host) { return Await(Http::Get(fmt::format("https://{}:{}/", host, port))); };
@@ -95,6 +118,8 @@ TEST(Http, ChecksTheCertificateAndItsName) {
     EXPECT_EQ(fetch("localhost").error, "the server's certificate is not trusted");
     setenv("SSL_CERT_FILE", certificate.c_str(), 1);
     EXPECT_EQ(fetch("localhost").body, "secret");
+    EXPECT_EQ(Await(Http::Get(fmt::format("https://localhost:{}/down", port))).error,
+              fmt::format("a redirect to {} is refused", plain.Url()));
     EXPECT_EQ(fetch("127.0.0.1").error, "the server's certificate is not trusted");
     server.stop();
 }
