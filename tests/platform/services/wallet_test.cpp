@@ -105,6 +105,57 @@ TEST(ServicesWallet, SaysSoAndKeepsTheTextOfAWalletThatCannotBeRead) {
     EXPECT_EQ(log.Holding("the saved wallet is damaged"), 2);
 }
 
+TEST(ServicesWallet, AnnouncesEveryChangeAndTheEndOfEveryLoad) {
+    Platform::Init();
+    std::vector<std::pair<std::string, int>> changes;
+    int loads = 0;
+    const auto listener = Object::Create("listener");
+    Wallet::itemChangedCallback.Subscribe(
+        listener, [&](const InventoryItem& entry, int change) { changes.emplace_back(entry.id, change); });
+    Wallet::loadingDoneCallback.Subscribe(listener, [&] { ++loads; });
+    const auto expect = [&](std::vector<std::pair<std::string, int>> wanted) {
+        EXPECT_EQ(changes, wanted);
+        changes.clear();
+    };
+
+    // A load tells of each entry that it reads, with its whole count, and then that it is done.
+    // Making it current saves the one before.
+    Wallet::SetCurrent(std::make_shared<WalletInstance>(Context::Pursewick));
+    Settings::SetString("wallet_inventory", R"(["coin",120,"ghost",4,"bomb",3])");
+    Wallet::current()->Load();
+    expect({{"coin", 120}, {"bomb", 3}});
+    EXPECT_EQ(loads, 1);
+
+    // An unlimited entry tells of a gain though its count stays, and of no use.
+    ShopItem forever;
+    forever.rewards = {{"bomb", -1}};
+    Wallet::Gain(forever);
+    Wallet::Gain("bomb", 10);
+    EXPECT_TRUE(Wallet::Use("bomb", 3));
+    expect({{"bomb", -1}, {"bomb", 10}});
+
+    // A use that fails tells nothing; one that empties an entry tells of what was asked.
+    EXPECT_FALSE(Wallet::Use("rocket", 1));
+    ExpectError("Use of non-existing item [ghost]");
+    EXPECT_FALSE(Wallet::Use("ghost", 1));
+    expect({});
+    EXPECT_TRUE(Wallet::Use("coin", 500));
+    expect({{"coin", -500}});
+
+    // A wallet that cannot be read still ends its load.
+    Settings::SetString("wallet_inventory", "[");
+    Wallet::current()->Load();
+    expect({});
+    EXPECT_EQ(loads, 2);
+    // Without a current wallet nothing is told.
+    const auto kept = Wallet::current();
+    Wallet::SetCurrent(nullptr);
+    kept->Gain("coin", 1);
+    kept->Load();
+    expect({});
+    EXPECT_EQ(loads, 2);
+}
+
 TEST(ServicesWallet, ShopItemsReportWhatIsWrongWithThem) {
     Platform::Init();
     ShopItem offer;
