@@ -92,7 +92,11 @@ std::u32string DecodeUtf8(std::string_view text, char32_t replacement) {
         for (; missing > 0 && at < text.size() && (text[at] & 0xc0) == 0x80; --missing) {
             character = character << 6 | (text[at++] & 0x3f);
         }
-        characters += missing > 0 || length == 1 || length > 4 ? replacement : character;
+        // The shortest form only, and only what Unicode holds: no halves of a UTF-16 pair, nothing past U+10FFFF.
+        constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        const bool malformed = missing > 0 || length == 1 || length > 4 || character < kLeast[length];
+        const bool outside = character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF);
+        characters += malformed || outside ? replacement : character;
     }
     return characters;
 }
