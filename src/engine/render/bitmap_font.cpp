@@ -17,10 +17,19 @@ int Measure(pugi::xml_node node, const char* name) {
     return number.value();
 }
 
+/// The same for a place on the sheet or a size, which lies between 0 and `most`.
+int MeasureWithin(pugi::xml_node node, const char* name, float most) {
+    const int number = Measure(node, name);
+    if (number < 0 || number > most) throw std::bad_optional_access();
+    return number;
+}
+
 BitmapGlyph ReadGlyph(pugi::xml_node node, Vec2 sheet) {
-    const int width = Measure(node, "width"), height = Measure(node, "height");
+    // A glyph lies on the sheet: one of a negative size, or past an edge, would draw turned over or another's part.
+    const int x = MeasureWithin(node, "x", sheet.x), y = MeasureWithin(node, "y", sheet.y);
+    const int width = MeasureWithin(node, "width", sheet.x - x), height = MeasureWithin(node, "height", sheet.y - y);
     const int xOffset = Measure(node, "xoffset"), yOffset = Measure(node, "yoffset");
-    const Vec2 low = Vec2(Measure(node, "x"), sheet.y - Measure(node, "y") - height) / sheet;
+    const Vec2 low = Vec2(x, sheet.y - y - height) / sheet;
     const Vec2 high = low + Vec2(width, height) / sheet;
     return {
         .index = Measure(node, "id"),
