@@ -16,6 +16,8 @@ constexpr std::size_t kMaxBytes = 1 << 20;
 std::map<std::string, std::string> defaults, fetched, active;
 FetchInfo info;
 
+} // namespace
+
 Outcome Accept(const HttpResponse& response) {
     const auto values = response.Ok() ? ValueFromJson(response.body) : std::nullopt;
     if (!values || !values->IsMap()) {
@@ -31,8 +33,6 @@ Outcome Accept(const HttpResponse& response) {
     info = {.status = Status::Success, .fetchTime = Calendar::Now(), .throttledUntil = {}};
     return Outcome::Completed;
 }
-
-} // namespace
 
 void SetDefaults(std::map<std::string, std::string> values) {
     defaults = std::move(values);

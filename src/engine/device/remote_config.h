@@ -29,6 +29,8 @@ struct FetchInfo {
 void SetDefaults(std::map<std::string, std::string> defaults);
 /// Nothing is cached. The callback comes on the main thread, in a later frame; past the time-out the fetch fails.
 void Fetch(std::function<void(Outcome)> done, float timeoutSeconds = HttpOptions().timeoutSeconds);
+/// Takes a server's reply as a fetch does.
+Outcome Accept(const HttpResponse& response);
 const FetchInfo& Info();
 /// Puts the fetched values in force.
 void Activate();
