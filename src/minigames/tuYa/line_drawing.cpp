@@ -48,15 +48,20 @@ void tuYa_DrawLines::OnEnable() {
     // What the sheet comes printed with sits in its middle, whatever the screen's height.
     if (drawingImage->image) {
         const auto print = drawingImage->image->CopyPixels();
-        const PixelPoint shift = (size - PixelPoint(print->Width(), print->Height())) / 2;
+        const PixelPoint printSize(print->Width(), print->Height());
+        const PixelPoint shift = (size - printSize) / 2;
         const PixelRect onSheet =
-            PixelRect{shift.x, shift.y, print->Width(), print->Height()}.Intersection({0, 0, size.x, size.y});
-        if (!onSheet.Empty())
-            canvasTexture->SetPixels(
-                onSheet, print->GetPixels({onSheet.x - shift.x, onSheet.y - shift.y, onSheet.width, onSheet.height}));
+            PixelRect{shift.x, shift.y, printSize.x, printSize.y}.Intersection({0, 0, size.x, size.y});
+        const auto from = print->Pixels();
+        const auto to = canvasTexture->Edit(onSheet);
+        for (int y = onSheet.y; y < onSheet.y + onSheet.height; ++y) {
+            const auto row = from.begin() + (y - shift.y) * printSize.x + (onSheet.x - shift.x);
+            std::copy(row, row + onSheet.width, to.begin() + y * size.x + onSheet.x);
+        }
     }
     drawingImage->SetTexture(canvasTexture);
-    canvasColors = canvasTexture->GetPixels({0, 0, size.x, size.y});
+    const auto pixels = canvasTexture->Pixels();
+    canvasColors.assign(pixels.begin(), pixels.end());
 }
 
 Vec2 tuYa_DrawLines::PointOf(Vec2 screen) const {
@@ -85,13 +90,11 @@ void tuYa_DrawLines::Upload() {
     const PixelRect block = changed.Intersection({0, 0, size.x, size.y});
     changed = {};
     if (block.Empty()) return;
-    std::vector<Color> rows;
-    rows.reserve(static_cast<std::size_t>(block.width) * block.height);
+    const auto to = canvasTexture->Edit(block);
     for (int y = block.y; y < block.y + block.height; ++y) {
         const auto row = canvasColors.begin() + y * size.x + block.x;
-        rows.insert(rows.end(), row, row + block.width);
+        std::copy(row, row + block.width, to.begin() + y * size.x + block.x);
     }
-    canvasTexture->SetPixels(block, rows);
 }
 
 void tuYa_DrawLines::DrawLine() {
@@ -106,13 +109,13 @@ void tuYa_DrawLines::DrawLine() {
 void tuYa_DrawLines::EraseLine(Vec2 erasePos) {
     const PixelPoint centre(static_cast<int>(erasePos.x * size.x), static_cast<int>(erasePos.y * size.y));
     for (int x = centre.x - kEraserReach; x <= centre.x + kEraserReach; ++x) {
-        for (int y = centre.y - kEraserReach; y <= centre.y + kEraserReach; ++y) Put({x, y}, Color{0, 0, 0, 0});
+        for (int y = centre.y - kEraserReach; y <= centre.y + kEraserReach; ++y) Put({x, y}, Pixel{});
     }
 }
 
-void tuYa_DrawLines::Put(PixelPoint pixel, const Color& color) {
+void tuYa_DrawLines::Put(PixelPoint pixel, Pixel color) {
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= size.x || pixel.y >= size.y) return;
-    Color& was = canvasColors[pixel.x + pixel.y * size.x];
+    Pixel& was = canvasColors[pixel.x + pixel.y * size.x];
     if (was == color) return;
     was = color;
     const PixelRect dot{pixel.x, pixel.y, 1, 1};

@@ -22,7 +22,7 @@ class tuYa_DrawLines : public Component, public PressHandler, public DragHandler
 public:
     Ref<RawImage> drawingImage;
     std::shared_ptr<Texture> canvasTexture;
-    std::vector<Color> canvasColors; ///< a copy of the pixels, row by row from the bottom
+    std::vector<Pixel> canvasColors; ///< a copy of the pixels, row by row from the bottom
     std::vector<Vec2> drawingPoints; ///< shares of the rectangle's width and height
     bool isDrawing = false;
 
@@ -38,10 +38,10 @@ private:
     void DrawLine();
     void Upload();
     /// Sets a pixel of the copy; one outside the sheet is left alone rather than wrapping into the next row.
-    void Put(PixelPoint pixel, const Color& color);
+    void Put(PixelPoint pixel, Pixel color);
 
     static constexpr int kEraserReach = 3;               ///< the rubber's square is twice this and one across
-    static constexpr Color kLine = Color::Hex(0x3D3550); ///< a soft graphite rather than black
+    static constexpr Pixel kLine{0x3D, 0x35, 0x50, 255}; ///< a soft graphite rather than black
 
     PixelPoint size{0};
     PixelRect changed; ///< of the copy, since the last upload

@@ -40,8 +40,8 @@ Ref<tuYa_DrawLines> Sheet() {
         ->GetInChildren<tuYa_DrawLines>();
 }
 
-Color At(const tuYa_DrawLines& sheet, int x, int y) {
-    return sheet.canvasColors[x + y * 64];
+float At(const tuYa_DrawLines& sheet, int x, int y) {
+    return sheet.canvasColors[x + y * 64].ToColor().a;
 }
 
 TEST(LineDrawing, StrokesAreOneLineAndWhatLeavesTheSheetIsLeftOut) {
@@ -49,16 +49,16 @@ TEST(LineDrawing, StrokesAreOneLineAndWhatLeavesTheSheetIsLeftOut) {
     TapAt({10, 20});
     Step(3);
     EXPECT_TRUE(sheet->isDrawing);
-    EXPECT_EQ(At(*sheet, 10, 20).a, 0) << "one point draws nothing";
+    EXPECT_EQ(At(*sheet, 10, 20), 0) << "one point draws nothing";
 
     // Off the right edge: nothing wraps round into the next row.
     PressAt({10, 10});
     SlideTo({90, 10});
     LiftFinger();
     Step(3);
-    EXPECT_EQ(At(*sheet, 63, 10).a, 1);
-    EXPECT_EQ(At(*sheet, 10, 15).a, 1) << "the new stroke goes on from the tap";
-    for (int x = 11; x < 40; ++x) EXPECT_EQ(At(*sheet, x, 11).a, 0) << x;
+    EXPECT_EQ(At(*sheet, 63, 10), 1);
+    EXPECT_EQ(At(*sheet, 10, 15), 1) << "the new stroke goes on from the tap";
+    for (int x = 11; x < 40; ++x) EXPECT_EQ(At(*sheet, x, 11), 0) << x;
     EXPECT_EQ(sheet->canvasTexture->GetPixel(63, 10).a, 1) << "uploaded";
 }
 
@@ -69,11 +69,11 @@ TEST(LineDrawing, TheRubberClearsASquareInsideTheSheetOnly) {
     LiftFinger();
     Step(3);
     sheet->EraseLine({62.0f / 64, 30.0f / 64});
-    EXPECT_EQ(At(*sheet, 62, 31).a, 0);
-    EXPECT_EQ(At(*sheet, 59, 31).a, 0);
-    EXPECT_EQ(At(*sheet, 58, 31).a, 1);
-    EXPECT_EQ(At(*sheet, 0, 31).a, 1) << "the square's right side does not wrap into the next row";
-    EXPECT_EQ(At(*sheet, 1, 31).a, 1);
+    EXPECT_EQ(At(*sheet, 62, 31), 0);
+    EXPECT_EQ(At(*sheet, 59, 31), 0);
+    EXPECT_EQ(At(*sheet, 58, 31), 1);
+    EXPECT_EQ(At(*sheet, 0, 31), 1) << "the square's right side does not wrap into the next row";
+    EXPECT_EQ(At(*sheet, 1, 31), 1);
 
     // By the right button, on the sheet; the line under it is drawn again at once.
     Inject::MouseMove({20, 40});
@@ -81,7 +81,7 @@ TEST(LineDrawing, TheRubberClearsASquareInsideTheSheetOnly) {
     Step(2);
     Inject::MouseUp(MouseButton::Right);
     Step(2);
-    EXPECT_EQ(At(*sheet, 20, 31).a, 1);
+    EXPECT_EQ(At(*sheet, 20, 31), 1);
 }
 
 } // namespace
