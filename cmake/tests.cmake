@@ -38,6 +38,10 @@ set_tests_properties(window PROPERTIES TIMEOUT 600 RUN_SERIAL TRUE)
 add_test(NAME mixes COMMAND dawdle-drive hear ${PROJECT_BINARY_DIR}/mixes all)
 set_tests_properties(mixes PROPERTIES TIMEOUT 1200 COST 50)
 
+# The same seed and input give the same run: every demo, played twice, ends alike.
+add_test(NAME twice COMMAND dawdle-drive twice all)
+set_tests_properties(twice PROPERTIES TIMEOUT 600 COST 50)
+
 # A short soak of everything that opens, in shards that can run side by side.
 foreach(shard RANGE 1 8)
     add_test(NAME soak:${shard} COMMAND dawdle-drive soak ${shard}/8 --frames 600)

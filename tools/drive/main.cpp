@@ -11,6 +11,7 @@ Usage: dawdle-drive list                         every name that can be opened
        dawdle-drive sheet DIR [NAME...]          the demos' pictures and contact sheets
        dawdle-drive hear DIR [NAME...]           the mix of each demo as WAV, and how loud it is
        dawdle-drive soak NAME|all [--frames N]   random input, going home and back
+       dawdle-drive twice NAME|all               plays each demo twice: the two runs must end alike
        dawdle-drive bench NAME|SCRIPT|all        one line of JSON each
        dawdle-drive rounds NAME...|all           the memory over ten rounds of opening and closing
 
@@ -62,6 +63,8 @@ bool Drive(const std::vector<std::string>& arguments) {
         passed = WriteMixes(words.front(), ChooseDemos({words.begin() + 1, words.end()}), options);
     } else if (mode == "soak" && !words.empty()) {
         for (const Demo& demo : ChooseDemos(words)) passed &= Soak(demo, options);
+    } else if (mode == "twice" && !words.empty()) {
+        for (const Demo& demo : ChooseDemos(words)) passed &= PlayTwice(demo, options);
     } else if (mode == "rounds" && !words.empty()) {
         passed = BenchRounds(ChooseDemos(words), options);
     } else if (mode == "bench" && !words.empty()) {

@@ -18,6 +18,9 @@ std::vector<Demo> ChooseDemos(const std::vector<std::string>& names);
 bool WriteSheets(const std::filesystem::path& folder, const std::vector<Demo>& demos, const DriveOptions& options);
 bool WriteMixes(const std::filesystem::path& folder, const std::vector<Demo>& demos, const DriveOptions& options);
 bool Soak(const Demo& demo, const DriveOptions& options);
+/// Plays the demo twice, each time in a new process with the same seed, and fails where the two end differently: in
+/// the random draws of any frame, or in any registered field of any object.
+bool PlayTwice(const Demo& demo, const DriveOptions& options);
 bool Bench(const Demo& demo, const DriveOptions& options);
 /// Opens and closes each ten times in one process, and tells the memory after each round.
 bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options);

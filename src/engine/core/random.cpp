@@ -8,6 +8,7 @@ constexpr std::uint64_t kIdStream = 0x6A09E667F3BCC909ull;
 
 std::uint64_t state = 1;
 std::uint64_t idState = 1 ^ kIdStream;
+std::uint64_t draws = 0;
 
 // SplitMix64: good from any seed, and the same on every machine.
 std::uint64_t Mix(std::uint64_t& from) {
@@ -22,10 +23,16 @@ std::uint64_t Mix(std::uint64_t& from) {
 void SeedRandom(std::uint64_t seed) {
     state = seed;
     idState = seed ^ kIdStream;
+    draws = 0;
 }
 
 std::uint32_t RandomBits() {
+    ++draws;
     return static_cast<std::uint32_t>(Mix(state) >> 32);
+}
+
+std::uint64_t RandomDraws() {
+    return draws;
 }
 
 std::uint64_t RandomIdBits() {

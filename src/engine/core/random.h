@@ -11,6 +11,8 @@ namespace dawdle {
 
 void SeedRandom(std::uint64_t seed);
 std::uint32_t RandomBits();
+/// How many times the game's stream has been drawn from since it was seeded.
+std::uint64_t RandomDraws();
 /// For ids, a stream beside the game's from the same seed: the ids repeat with the seed, and making one changes none
 /// of the game's draws.
 std::uint64_t RandomIdBits();
