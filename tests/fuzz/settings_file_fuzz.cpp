@@ -32,6 +32,9 @@ Bytes Made(const char* sql) {
 
 // The store as the box writes it, with a value of each kind, and stores laid out otherwise.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // A store is written and closed twice a run: in memory rather than on a disk that syncs, runs are many times
+    // faster.
+    if (std::filesystem::is_directory("/dev/shm")) setenv("TMPDIR", "/dev/shm", 0);
     FuzzSeeds::Write(
         *argc, *argv,
         {Made("CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
