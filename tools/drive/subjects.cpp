@@ -8,6 +8,8 @@
 #include "engine/core/loop.h"
 #include "engine/device/device_calls.h"
 #include "engine/device/settings.h"
+#include "engine/physics2d/physics2d.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/text.h"
 
@@ -79,6 +81,8 @@ const Subject kSubjects[] = {
     {"calls", [](auto& which) { return DeviceCalls::Count(Split(which, ',')[0], Split(which + ",", ',')[1]); }},
     {"scene", [](auto&) { return Scenes::Current(); }},
     {"timescale", [](auto&) { return Time::Scale(); }},
+    {"gravity", [](auto&) { return WriteValue(Physics3D::Gravity()); }},
+    {"gravity2d", [](auto&) { return WriteValue(Physics2D::Gravity()); }},
     {"quitting", [](auto&) { return QuitRequested(); }},
 };
 
@@ -168,6 +172,11 @@ Value ReadSubject(const std::string& raw) {
             return subject->second(bracket == std::string::npos ? ""
                                                                 : word.substr(bracket + 1, word.size() - bracket - 2));
         }
+        // A subject without an argument may be followed into: "gravity.x".
+        const auto steps = Split(word, '.');
+        const auto plain =
+            steps.size() > 1 && bracket == std::string::npos ? Subjects().find(steps[0]) : Subjects().end();
+        if (plain != Subjects().end()) return Descend(plain->second(""), std::span(steps).subspan(1));
         const Value literal = ReadLiteral(raw);
         if (raw.starts_with('"') || !literal.IsText()) return literal;
     }

@@ -1,8 +1,11 @@
 #include "toys/input/tilt.h"
 
+#include <cmath>
+
 #include "engine/core/core.h"
 #include "engine/input/input.h"
 #include "publisher/plat_utils.h"
+#include "shell/game_manager.h"
 #include "shell/tool.h"
 
 namespace dawdle {
@@ -11,6 +14,13 @@ namespace {
 constexpr float kFadedOut = 0.05f;
 constexpr float kFadeHeadStart = 0.1f; ///< without it a fade that speeds up as it goes would never begin
 constexpr float kRestAfterFade = 1;
+constexpr float kBambooDeadZone = 0.1f; ///< g on each side
+constexpr float kBambooHang = 1.5f;     ///< the extra pull downwards
+
+/// A unit vector in the screen's plane, in a random direction.
+Vec2 RandomThrow() {
+    return Normalized(Vec2(RandomFloat(-1, 1), RandomFloat(-1, 1)));
+}
 
 } // namespace
 
@@ -83,11 +93,56 @@ Routine AccelerometroValore::CrossFade() {
     isFading = false;
 }
 
+void ControllerPalleNeve::Lean() {
+    for (const Ref<Body2D>& body : palleRigid) {
+        if (body) body->AddForce(Vec2(inclinazione));
+    }
+}
+
+void ControllerPalleNeve::Scuoti() {
+    for (const Ref<Body2D>& body : palleRigid) {
+        if (body) body->AddForce(RandomThrow(), ForceKind::Impulse);
+    }
+    MyGameManager::Vibrate(kShakeVibration);
+}
+
+void ControllerStickyBall::OnStart() {
+    Physics3D::SetGravity(kStartGravity);
+    TiltedBalls::OnStart();
+}
+
+void ControllerStickyBall::Lean() {
+    Physics3D::SetGravity(inclinazione * modificatoreGravita);
+}
+
+void ControllerStickyBall::Scuoti() {
+    for (const Ref<Body3D>& body : palleRigid) {
+        if (body) body->AddForce(Vec3(RandomThrow() * potenzaShake, 0), ForceKind::Impulse);
+    }
+    MyGameManager::Vibrate(kShakeVibration);
+}
+
+void GestoreBamboo::OnFrame() {
+    InputMio(Input::Acceleration());
+}
+
+void GestoreBamboo::InputMio(Vec3 vettore) {
+    if (std::abs(vettore.x) <= kBambooDeadZone && std::abs(vettore.y) <= kBambooDeadZone) return;
+    Physics2D::SetGravity({vettore.x * gravita, vettore.y * gravita - kBambooHang});
+}
+
 REGISTER_COMPONENT(ShakeTrigger, callbackShake, callbackFineShake, tempoPrimaDiConsiderareConclusoLoShake,
                    accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold, hasShaken, Shake,
                    FineShake);
 REGISTER_COMPONENT(AccelerometroGravita, modificatoreGravita);
 REGISTER_COMPONENT(AccelerometroValore, rotazioneScript, velocitaLerp, startVelocity, velocitaTransizione, listaSprite,
                    forward, backward, onChange, indiceSprite, isFading, CambiaSprite);
+REGISTER_COMPONENT(ControllerPalleNeve, palleRigid, inclinazione, potenzaInclinazione, accelerometerUpdateInterval,
+                   lowPassKernelWidthInSeconds, shakeDetectionThreshold, potenzaInclinazioneIniziale, InputMio,
+                   SvegliaPalle, Scuoti);
+REGISTER_COMPONENT(ControllerStickyBall, palleRigid, inclinazione, potenzaInclinazione, accelerometerUpdateInterval,
+                   lowPassKernelWidthInSeconds, shakeDetectionThreshold, potenzaInclinazioneIniziale,
+                   modificatoreGravita, potenzaShake, InputMio, SvegliaPalle, Scuoti);
+REGISTER_COMPONENT(GestoreBamboo, canne, gravita, InputMio);
 
 } // namespace dawdle
