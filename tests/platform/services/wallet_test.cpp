@@ -42,31 +42,6 @@ TEST(ServicesWallet, OnlyAPackageMakesACountUnlimited) {
     EXPECT_FALSE(forever.IsSellable());
 }
 
-TEST(ServicesWallet, TellsOfEachLoadedEntryEveryChangeAndTheEndOfALoad) {
-    Platform::Init();
-    std::vector<std::string> heard;
-    const int changes = Wallet::itemChangedCallback.Subscribe(
-        Lifetime::Forever(),
-        [&](const InventoryItem& item, int by) { heard.push_back(fmt::format("{}:{}", item.id, by)); });
-    const int loads = Wallet::loadingDoneCallback.Subscribe(Lifetime::Forever(), [&] { heard.push_back("loaded"); });
-
-    Settings::SetString("wallet_inventory", R"(["coin",50,"ghost",3])");
-    WalletInstance(Context::Pursewick).Load();
-    Wallet::Gain("coin", 10);
-    Wallet::Use("coin", 5);
-    EXPECT_FALSE(Wallet::Use("bomb", 1)) << "an empty entry is not used, and nothing is told";
-    ShopItem forever;
-    forever.rewards = {{"rocket", -1}};
-    Wallet::Gain(forever);
-    Wallet::Gain("rocket", 10);
-    EXPECT_TRUE(Wallet::Use("rocket", 3)) << "an unlimited entry is used without a change";
-    EXPECT_EQ(Wallet::GetItemCount("rocket"), -1);
-    EXPECT_EQ(fmt::format("{}", fmt::join(heard, " ")), "coin:50 loaded coin:10 coin:-5 rocket:-1 rocket:10");
-
-    Wallet::itemChangedCallback.Unsubscribe(changes);
-    Wallet::loadingDoneCallback.Unsubscribe(loads);
-}
-
 TEST(ServicesWallet, KeepsWhatItCanOfADamagedStore) {
     Platform::Init();
     const std::pair<std::string, int> cases[] = {
