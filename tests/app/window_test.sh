@@ -3,7 +3,8 @@
 # minimised, the program draws nothing until it is restored; closed by the window manager in the middle of a game,
 # after that restarted, it ends by itself and keeps what was played; accepting the bubble shooter's terms, or finding
 # no sound card, puts nothing on the terminal but the one line that says so; a wrong --open name or --set key brings
-# the list of right ones.
+# the list of right ones. Before all that, the window shows what was drawn, to the pixel, when only the changed parts
+# of a frame are copied to it.
 # Usage: window_test.sh BIN_FOLDER
 set -euo pipefail
 trap 'echo "failed at line $LINENO"; cat "$work/log"' ERR
@@ -15,6 +16,9 @@ trap 'kill -9 ${game:-} ${manager:-} 2>/dev/null || true; kill ${server:-} 2>/de
 # A desktop of its own, on a display that no one else's test is using.
 source "$(dirname "$(readlink -f "$0")")/../../tools/desktop.sh"
 start_desktop
+
+# Nothing else is on this desktop yet to cover the window that the test reads back.
+DAWDLE_OWN_DESKTOP=1 "$bin/dawdle-tests" --gtest_filter='WindowCopy.*' >"$work/log" 2>&1
 
 # TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times. The limit only
 # keeps a broken program from hanging the test: a busy machine may take long to start or to draw again.

@@ -7,6 +7,7 @@
 #include "engine/render/floor_frame.h"
 #include "engine/render/frame_painter.h"
 #include "engine/render/frame_record.h"
+#include "engine/render/window_copy.h"
 #include "engine/render/x_errors.h"
 
 namespace dawdle {
@@ -113,9 +114,13 @@ struct Display::State {
     FramePainter painter;
     gpu::FrameRecord record, last; ///< `last` made the picture that `screen` holds, if `kept`
     bool kept = false;
+    std::unique_ptr<WindowCopy> copy; ///< if the window can be shown a part of a frame
+    /// Where `screen` differs from what the window shows, if that is known; `shownSize` is the drawable's then.
+    std::optional<std::vector<PixelRect>> unshown;
+    glm::ivec2 shownSize{0};
     int drawCalls = 0;
     long triangles = 0;
-    long framesDrawn = 0, framesInPart = 0;
+    long framesDrawn = 0, framesInPart = 0, framesShownInPart = 0;
 };
 
 Display::Display(const DisplayOptions& options) {
@@ -136,7 +141,10 @@ Display::Display(const DisplayOptions& options) {
     SDL_SetWindowMinimumSize(state->window.get(), kSmallestWindow.x, kSmallestWindow.y);
     state->context.reset(SDL_GL_CreateContext(state->window.get()));
     if (!state->context) Fail("OpenGL ES 3.0 is not available");
-    if (!options.offscreen) SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    if (!options.offscreen) {
+        SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+        if (!options.drawsWhole) state->copy = WindowCopy::Find(state->window.get());
+    }
     glDisable(GL_DITHER);
     gpu::NextGeneration();
     currentDisplay = this;
@@ -176,6 +184,11 @@ bool Display::Draw() {
         return false;
     }
     record.Run(boxes ? *boxes : std::vector<PixelRect>());
+    if (boxes && state->unshown) {
+        state->unshown->insert(state->unshown->end(), boxes->begin(), boxes->end());
+    } else {
+        state->unshown.reset();
+    }
     std::swap(record, state->last);
     state->kept = true;
     ++state->framesDrawn;
@@ -191,6 +204,7 @@ void Display::DrawFloor() {
     if (!state->floor) state->floor.emplace();
     state->floor->Draw(state->Screen());
     state->kept = false;
+    state->unshown.reset();
 }
 
 void Display::Present() {
@@ -201,13 +215,28 @@ void Display::Present() {
     state->screen->Bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    if (box.width != size.x || box.height != size.y) {
-        glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    if (state->copy && state->unshown && size == state->shownSize) {
+        // The window shows the last frame: only what changed since goes to it, through the back buffer.
+        std::vector<PixelRect> inWindow;
+        for (const PixelRect& part : *state->unshown) {
+            const PixelRect to{part.x + box.x, part.y + box.y, part.width, part.height};
+            glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, to.x, to.y, to.x + to.width,
+                              to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            inWindow.push_back(to);
+        }
+        state->copy->Show(inWindow);
+        ++state->framesShownInPart;
+    } else {
+        if (box.width != size.x || box.height != size.y) {
+            glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glBlitFramebuffer(0, 0, state->screen->width, state->screen->height, box.x, box.y, box.x + box.width,
+                          box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        SDL_GL_SwapWindow(state->window.get());
+        state->shownSize = size;
     }
-    glBlitFramebuffer(0, 0, state->screen->width, state->screen->height, box.x, box.y, box.x + box.width,
-                      box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    SDL_GL_SwapWindow(state->window.get());
+    state->unshown.emplace();
 }
 
 void Display::Finish() {
@@ -256,6 +285,10 @@ long Display::FramesDrawn() const {
 
 long Display::FramesDrawnInPart() const {
     return state->framesInPart;
+}
+
+long Display::FramesShownInPart() const {
+    return state->framesShownInPart;
 }
 
 bool Display::Minimised() const {

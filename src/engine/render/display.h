@@ -83,6 +83,9 @@ public:
     long FramesDrawn() const;
     /// Of them, those drawn in part.
     long FramesDrawnInPart() const;
+    /// Of the frames shown in a window, those of which only the changed parts were copied to it, where the platform
+    /// lets the rest of the window keep what it showed.
+    long FramesShownInPart() const;
 
     bool Minimised() const;
     void Resize(int width, int height);
