@@ -2,7 +2,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "publisher/services.h"
-#include "shell/box.h"
+#include "shell/booted_box.h"
 #include "shell/game_overlay.h"
 #include "shell/key_button.h"
 #include "shell/toy_shelf.h"

@@ -1,6 +1,6 @@
 #include "engine/content/resources.h"
 #include "engine/content/templates.h"
-#include "shell/box.h"
+#include "shell/booted_box.h"
 #include "shell/menu_grid.h"
 
 namespace dawdle {

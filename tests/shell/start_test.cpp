@@ -4,7 +4,7 @@
 #include "engine/core/files.h"
 #include "engine/net/http_server.h"
 #include "publisher/services.h"
-#include "shell/box.h"
+#include "shell/booted_box.h"
 #include "support/log_lines.h"
 
 namespace dawdle {

@@ -4,7 +4,7 @@
 #include "engine/device/device.h"
 #include "engine/input/inject.h"
 #include "shell/audios.h"
-#include "shell/box.h"
+#include "shell/booted_box.h"
 #include "shell/localization.h"
 #include "shell/toy_sounds.h"
 #include "support/fingers.h"

@@ -6,7 +6,7 @@
 #include "bubble/screens/openers.h"
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/wallet/wallet.h"
-#include "shell/box.h"
+#include "shell/booted_box.h"
 #include "support/support.h"
 #include "ui/scene/scene.h"
 

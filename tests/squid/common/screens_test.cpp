@@ -1,5 +1,5 @@
 #include "engine/core/time.h"
-#include "shell/box.h"
+#include "shell/booted_box.h"
 #include "squid/common/revive_screen.h"
 
 namespace dawdle::test {
