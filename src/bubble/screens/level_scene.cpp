@@ -9,6 +9,7 @@
 #include "bubble/screens/setting_overlay.h"
 #include "engine/core/registry.h"
 #include "engine/device/settings.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "platform/runtime/debugger.h"
 #include "ui/scene/scene.h"
@@ -28,6 +29,11 @@ constexpr float kButtonZ = -2, kLineZ = -1.8f, kLineY = 2.5f;
 /// The height of the shelf of feature buttons under the top bar. The map runs on that much further above its last
 /// level, so that at the end the sign above it comes out below the shelf rather than beneath it.
 constexpr float kShelf = 2.7f;
+/// How far the top bar and the shelf under it reach down from the top of the screen: levels show only below that.
+constexpr float kHeader = 4.5f;
+/// How far a level hidden under the shelf must come out from under it to show again, more than its duckling bobs,
+/// so that one resting at the edge does not flicker.
+constexpr float kShowAgain = 0.25f;
 constexpr float kHeadroom = 9 + kShelf; ///< above the last level
 constexpr float kMargins = 6;           ///< the part of the map's length that holds no levels
 constexpr float kLeastScroll = 0.0001f;
@@ -47,6 +53,18 @@ template <class T>
 T LastUnlocked(const std::vector<T>& list) {
     const auto found = std::find_if(list.rbegin(), list.rend(), [](const T& each) { return !each->record().locked; });
     return found == list.rend() ? nullptr : *found;
+}
+
+/// The top of everything a level's button draws, on the world's y axis.
+float TopOf(Object& button) {
+    float top = button.Position().y;
+    for (const Ref<Renderer>& renderer : button.GetAllInChildren<Renderer>(Inactive::Include)) {
+        bool shown = renderer->Enabled();
+        for (Ref<Object> part = renderer->object; shown && part.get() != &button; part = part->Parent())
+            shown = part->ActiveSelf();
+        if (shown) top = std::max(top, renderer->WorldBounds().Max().y);
+    }
+    return top;
 }
 
 } // namespace
@@ -80,6 +98,17 @@ void LevelSceneHandler::OnEnterScene(const std::any&) {
 void LevelSceneHandler::OnLeaveScene() {
     levelCurtain->SetActive(false);
     Scene::CloseOverlay("SettingOverlay");
+}
+
+// The feature buttons stand on the shelf under the top bar, so that a level that reached up there would lie under
+// them: it hides until the map brings it down below the shelf again.
+void LevelSceneHandler::OnLateFrame() {
+    const float edge = scroll->object->Position().y + scroll->visibleLength - kHeader;
+    for (const auto& [index, item] : levelItems) {
+        if (index < 0) continue;
+        const Ref<Object>& button = item->object;
+        button->SetActive(TopOf(*button) < edge - (button->ActiveSelf() ? 0 : kShowAgain));
+    }
 }
 
 void LevelSceneHandler::Refresh() {

@@ -63,6 +63,7 @@ public:
     void DoDataExchange() override {}
     void OnEnterScene(const std::any& param) override;
     void OnLeaveScene() override;
+    void OnLateFrame() override;
 
 private:
     void SetLevels();
