@@ -1,8 +1,8 @@
 #include "bubble/play/aiming.h"
 
 #include <algorithm>
-
 #include "bubble/play/guide.h"
+#include "bubble/play/item_shooter.h"
 #include "bubble/play/shot_flight.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
@@ -24,6 +24,10 @@ Vec3 Aiming::DirectionAt(float degrees) {
     return {Rotated(kRight, Clamp(degrees, kLowestAngle, kHighestAngle)), 0};
 }
 
+MatchSearch Aiming::Search() const {
+    return {*stage.grid, {stage.currentPosition->Position(), shooterDirection}};
+}
+
 void Aiming::Reset() {
     shooterDirection = kUp;
     ForgetEarlierAims();
@@ -40,34 +44,34 @@ void Aiming::OnFrame() {
 }
 
 bool Aiming::PointerInPlayArea() const {
-    const auto hits = Physics3D::RaycastAll(pc.viewCamera->ScreenRay(Input::PointerPosition()));
+    const auto hits = Physics3D::RaycastAll(hud.viewCamera->ScreenRay(Input::PointerPosition()));
     return std::ranges::any_of(hits, [](const Hit3D& hit) { return hit.object->tag == "_PlayTouchArea"; });
 }
 
 void Aiming::MouseTouch() {
-    if (!pc.viewCamera || !(Input::PointerHeld() || pc.guide->Showing())) return;
+    if (!hud.viewCamera || !(Input::PointerHeld() || guide.Showing())) return;
     if (!PointerInPlayArea()) {
-        pc.SetAimDisable();
+        if (guide.Showing()) guide.Hide();
     } else if (Input::PointerReleased()) {
-        if (pc.guide->Showing()) LiftFinger();
+        if (guide.Showing()) LiftFinger();
     } else if (Input::PointerHeld()) {
         // A mouse can press the very pixel of an aim that was called off.
-        if (Input::PointerPressed() && !pc.guide->Showing()) ForgetEarlierAims();
-        AimAt(pc.viewCamera->ScreenToWorld(Input::PointerPosition()));
+        if (Input::PointerPressed() && !guide.Showing()) ForgetEarlierAims();
+        AimAt(hud.viewCamera->ScreenToWorld(Input::PointerPosition()));
     }
 }
 
 void Aiming::SetShine() const {
-    if (!pc.changeShine) return;
+    if (!hud.changeShine) return;
     if (Input::PointerReleased()) {
-        pc.changeShine->StartAnimation();
+        hud.changeShine->StartAnimation();
     } else if (Input::PointerPressed()) {
-        pc.changeShine->StopAnimation();
+        hud.changeShine->StopAnimation();
     }
 }
 
 void Aiming::AimAt(Vec3 touchPos) {
-    const auto shooter = pc.Shooter();
+    const auto shooter = items.Shooter();
     if (!shooter) return;
     const float angle = Heading(Vec2(touchPos - shooter->object->Position()));
     const bool pointsDown = angle <= -kLowestAngle && angle >= -kHighestAngle;
@@ -79,17 +83,17 @@ void Aiming::AimAt(Vec3 touchPos) {
         prev2ShooterDirection = prevShooterDirection;
         prevShooterDirection = shooterDirection;
     }
-    pc.guide->DirectionMove(shooter, shooterDirection, changed);
+    guide.DirectionMove(shooter, shooterDirection, changed);
 }
 
 void Aiming::LiftFinger() {
     const Vec3 shown = shooterDirection;
     if (!SameAim(prev2ShooterDirection, kZero) && touchTime < kSlipSeconds) {
-        if (Angle(shooterDirection, prev2ShooterDirection) > kWidestSlip) return pc.guide->Hide();
+        if (Angle(shooterDirection, prev2ShooterDirection) > kWidestSlip) return guide.Hide();
         shooterDirection = prev2ShooterDirection;
     }
     // An item flies to the cells that were marked for it.
-    Release(pc.Shooter()->Kind() == BubbleType::Normal ? shooterDirection : shown);
+    Release(items.Shooter()->Kind() == BubbleType::Normal ? shooterDirection : shown);
 }
 
 void Aiming::ShootAt(float degrees) {
@@ -98,8 +102,8 @@ void Aiming::ShootAt(float degrees) {
 }
 
 void Aiming::Release(Vec3 flightDirection) {
-    pc.guide->Hide();
-    pc.flight->Release(flightDirection);
+    guide.Hide();
+    flight->Release(flightDirection);
 }
 
 } // namespace dawdle::puzzle

@@ -2,14 +2,28 @@
 
 #include <functional>
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/pumps.h"
+#include "bubble/play/puzzle_state.h"
+#include "bubble/play/shot_path.h"
 
 namespace dawdle::puzzle {
+
+class DropRules;
 
 /// Moves the board as a whole: its slide at the start, its scrolling, and a spinner's turning against the walls.
 class BoardMover {
 public:
-    explicit BoardMover(PuzzleCtrl& pc) : pc(pc) {}
+    BoardMover(BoardHost& host, const Stage& stage, const Hud& hud, const Reports& reports, ShotState& shotState,
+               LevelState& level, DropRules& dropRules, IdlePump& idlePump)
+        : host(host),
+          stage(stage),
+          hud(hud),
+          reports(reports),
+          shotState(shotState),
+          level(level),
+          dropRules(dropRules),
+          idlePump(idlePump) {}
 
     /// Places the board for the level and the shooter below the screen.
     void InitBoard();
@@ -26,7 +40,14 @@ private:
     void TurnTo(float degrees);
     bool TouchesWall(const BubbleHandler& bubble) const;
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Hud& hud;
+    const Reports& reports;
+    ShotState& shotState;
+    LevelState& level;
+    DropRules& dropRules;
+    IdlePump& idlePump; ///< told when the walls have broken bubbles between turns
     Tween scroll, shooterSlide;
     RoutineHandle turning;
 };

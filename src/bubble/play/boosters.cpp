@@ -1,6 +1,8 @@
 #include "bubble/play/boosters.h"
 
 #include "bubble/data/data_container.h"
+#include "bubble/play/guide.h"
+#include "bubble/play/item_shooter.h"
 #include "bubble/play/shooter_queue.h"
 #include "platform/services/wallet/wallet.h"
 
@@ -9,42 +11,42 @@ namespace dawdle::puzzle {
 using enum BubbleType;
 
 void Boosters::Reset() {
-    pc.hasBombBubble = pc.hasRocketBubble = false;
+    tally.hasBombBubble = tally.hasRocketBubble = false;
     EmptyGauge(Bomb);
     EmptyGauge(Rocket);
 }
 
 bool Boosters::IsCharged(BubbleType kind) const {
-    return (kind == Bomb && pc.hasBombBubble) || (kind == Rocket && pc.hasRocketBubble);
+    return (kind == Bomb && tally.hasBombBubble) || (kind == Rocket && tally.hasRocketBubble);
 }
 
 Ref<ComboProgressBase> Boosters::GaugeOf(BubbleType kind) const {
-    return kind == Bomb ? pc.bombComboProgress : pc.rocketComboProgress;
+    return kind == Bomb ? hud.bombComboProgress : hud.rocketComboProgress;
 }
 
 Vec3 Boosters::GaugePosition(BubbleType kind) const {
-    return (GaugeOf(kind) ? GaugeOf(kind)->object : pc.shooterBoard)->Position();
+    return (GaugeOf(kind) ? GaugeOf(kind)->object : stage.shooterBoard)->Position();
 }
 
 void Boosters::EmptyGauge(BubbleType kind) {
-    if (kind == Bomb) pc.scoreInfo.dropCount = 0;
+    if (kind == Bomb) tally.scoreInfo.dropCount = 0;
     if (const auto gauge = GaugeOf(kind)) gauge->InitGauge();
 }
 
 void Boosters::NoteFired(BubbleType kind) {
-    if (kind == Bomb) pc.hasBombBubble = false;
-    if (kind == Rocket && pc.hasRocketBubble) {
-        pc.hasRocketBubble = false;
-        pc.scoreInfo.boosterPopCombo = -1;
+    if (kind == Bomb) tally.hasBombBubble = false;
+    if (kind == Rocket && tally.hasRocketBubble) {
+        tally.hasRocketBubble = false;
+        tally.scoreInfo.boosterPopCombo = -1;
     }
 }
 
 void Boosters::Announce(BubbleType kind) const {
-    if (pc.State() == GAMESTATE::PLAY) (kind == Bomb ? pc.onBoosterBomb : pc.onBoosterRocket).Raise();
+    if (host.State() == GAMESTATE::PLAY) (kind == Bomb ? reports.onBoosterBomb : reports.onBoosterRocket).Raise();
 }
 
 void Boosters::Charge(BubbleType kind) {
-    (kind == Bomb ? pc.hasBombBubble : pc.hasRocketBubble) = true;
+    (kind == Bomb ? tally.hasBombBubble : tally.hasRocketBubble) = true;
     Announce(kind);
     if (const auto gauge = GaugeOf(kind); gauge && Root::Data()) {
         const auto& user = Root::Data()->userdata.record();
@@ -53,10 +55,10 @@ void Boosters::Charge(BubbleType kind) {
 }
 
 void Boosters::CheckBooster() {
-    if (pc.hasRocketBubble) return;
-    int& combo = pc.scoreInfo.boosterPopCombo;
-    const bool counts = pc.isUnlockRocket && pc.moveShooter->Kind() == Normal;
-    if (pc.scoreInfo.popScore <= 0) {
+    if (tally.hasRocketBubble) return;
+    int& combo = tally.scoreInfo.boosterPopCombo;
+    const bool counts = level.isUnlockRocket && shotState.moveShooter->Kind() == Normal;
+    if (tally.scoreInfo.popScore <= 0) {
         combo = -1;
         EmptyGauge(Rocket);
     } else if (counts && combo < boosterComboCount) {
@@ -64,19 +66,19 @@ void Boosters::CheckBooster() {
     }
     if (!counts) return;
 
-    if (combo == 0) pc.onShowTutorial(TutorialStep::kRocketGauge);
-    if (pc.rocketComboProgress) pc.rocketComboProgress->SetGauge(boosterComboCount, combo + 1);
+    if (combo == 0) reports.onShowTutorial(TutorialStep::kRocketGauge);
+    if (hud.rocketComboProgress) hud.rocketComboProgress->SetGauge(boosterComboCount, combo + 1);
     if (combo + 1 >= boosterComboCount) Charge(Rocket);
 }
 
 bool Boosters::IsBombCharging() const {
-    return pc.State() == GAMESTATE::PLAY && pc.isUnlockBomb && !pc.hasBombBubble &&
-           pc.scoreInfo.dropCount <= boosterDropCount;
+    return host.State() == GAMESTATE::PLAY && level.isUnlockBomb && !tally.hasBombBubble &&
+           tally.scoreInfo.dropCount <= boosterDropCount;
 }
 
 Routine Boosters::CoChargeBooster(Data::Bubble dropped, Vec3 from) {
     constexpr float kSeconds = 0.3f;
-    const auto copy = TakeBubbleEffect<BubbleHandler>("Bubble", pc.object, from + BubbleLift::kTopmost);
+    const auto copy = TakeBubbleEffect<BubbleHandler>("Bubble", host.object, from + BubbleLift::kTopmost);
     if (copy) {
         copy->SetData(dropped);
         copy->state = BubbleState::Drop;
@@ -86,39 +88,40 @@ Routine Boosters::CoChargeBooster(Data::Bubble dropped, Vec3 from) {
     }
     co_await Seconds(kSeconds);
 
-    if (pc.bombComboProgress) pc.bombComboProgress->SetGauge(boosterDropCount, pc.scoreInfo.dropCount);
-    if (!pc.hasBombBubble && pc.scoreInfo.dropCount >= boosterDropCount) {
+    if (hud.bombComboProgress) hud.bombComboProgress->SetGauge(boosterDropCount, tally.scoreInfo.dropCount);
+    if (!tally.hasBombBubble && tally.scoreInfo.dropCount >= boosterDropCount) {
         Charge(Bomb);
-        pc.onItemReset();
+        reports.onItemReset();
     }
     if (copy) QZPool::Abandon(copy->object);
 }
 
 void Boosters::SetRocketShooter() {
-    if (pc.hasRocketBubble) {
+    if (tally.hasRocketBubble) {
         Quillora::Wallet::Gain("rocket", 1, "clear");
         Quillora::Wallet::Save();
         return;
     }
-    pc.scoreInfo.boosterPopCombo = boosterComboCount;
-    pc.hasRocketBubble = true;
-    pc.StartRoutine(CoInsertBooster(Rocket));
+    tally.scoreInfo.boosterPopCombo = boosterComboCount;
+    tally.hasRocketBubble = true;
+    host.StartRoutine(CoInsertBooster(Rocket));
 }
 
 Routine Boosters::CoInsertBooster(BubbleType kind) {
     // The queue can only be pushed back while it stands whole and in sight.
     co_await WaitUntil([this] {
-        return !pc.IsShotUnderway() && pc.CurrentItemType() == Normal && pc.ballChangeState == BallChangeState::None;
+        return !shotState.IsShotUnderway() && items.CurrentItemType() == Normal &&
+               shotState.ballChangeState == BallChangeState::None;
     });
-    pc.SetAimDisable();
-    pc.ballChangeState = BallChangeState::Change;
+    if (guide.Showing()) guide.Hide();
+    shotState.ballChangeState = BallChangeState::Change;
     co_await Seconds(0.3);
 
     EmptyGauge(kind);
     Announce(kind);
-    pc.onShowTutorial(kind == Bomb ? TutorialStep::kBombBooster : TutorialStep::kRocketBooster);
-    pc.queue->InsertBooster(kind, GaugePosition(kind) + BubbleLift::kCrash);
-    pc.onItemReset();
+    reports.onShowTutorial(kind == Bomb ? TutorialStep::kBombBooster : TutorialStep::kRocketBooster);
+    queue.InsertBooster(kind, GaugePosition(kind) + BubbleLift::kCrash);
+    reports.onItemReset();
 }
 
 } // namespace dawdle::puzzle

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
+
+class Guide;
+class ItemShooter;
+class ShooterQueue;
 
 /// The two free boosters: popping shots in a row charge the rocket, and dropped bubbles the bomb.
 class Boosters {
@@ -10,7 +15,18 @@ public:
     static constexpr int boosterComboCount = 7;
     static constexpr int boosterDropCount = 20;
 
-    explicit Boosters(PuzzleCtrl& pc) : pc(pc) {}
+    Boosters(BoardHost& host, const Stage& stage, const Hud& hud, const Reports& reports, ShotState& shotState,
+             const LevelState& level, ScoreState& tally, ShooterQueue& queue, const ItemShooter& items, Guide& guide)
+        : host(host),
+          stage(stage),
+          hud(hud),
+          reports(reports),
+          shotState(shotState),
+          level(level),
+          tally(tally),
+          queue(queue),
+          items(items),
+          guide(guide) {}
 
     void Reset();
     bool IsCharged(BubbleType kind) const;
@@ -32,7 +48,16 @@ private:
     void Charge(BubbleType kind);
     Routine CoInsertBooster(BubbleType kind);
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Hud& hud;
+    const Reports& reports;
+    ShotState& shotState;
+    const LevelState& level;
+    ScoreState& tally;
+    ShooterQueue& queue;
+    const ItemShooter& items;
+    Guide& guide;
 };
 
 } // namespace dawdle::puzzle

@@ -46,14 +46,15 @@ void ChallengeCounter::Reset() {
     DirectorState::challengeCount = 0;
     PutBadgeBack();
     ShowCount();
-    if (pc.dailyChallengeIcon) {
-        pc.dailyChallengeIcon->image = BubbleSprites::Get(Common::CHALLENGE_ICON_SPRITE[DirectorState::Weekday()]);
+    if (hud.dailyChallengeIcon) {
+        hud.dailyChallengeIcon->image = BubbleSprites::Get(Common::CHALLENGE_ICON_SPRITE[DirectorState::Weekday()]);
     }
-    if (pc.scoreProgress && !pc.scoreProgress->OnThreeStar) pc.scoreProgress->OnThreeStar = [this] { ShowThreeStar(); };
+    if (hud.scoreProgress && !hud.scoreProgress->OnThreeStar)
+        hud.scoreProgress->OnThreeStar = [this] { ShowThreeStar(); };
 }
 
 bool ChallengeCounter::Counts() const {
-    return IsOpen() && !pc.currentLevel->record().isClear;
+    return IsOpen() && !host.currentLevel->record().isClear;
 }
 
 bool ChallengeCounter::CountsFor(CHALLENGE_NAME challenge) const {
@@ -67,7 +68,7 @@ void ChallengeCounter::ShowDailyChallengeBubble() {
 void ChallengeCounter::ShowThreeStar() {
     if (!CountsFor(CHALLENGE_NAME::Star3)) return;
     ++DirectorState::challengeCount;
-    ShowGain(pc.State() != GAMESTATE::FINAL);
+    ShowGain(host.State() != GAMESTATE::FINAL);
 }
 
 void ChallengeCounter::ShowDailyChallengeMove(int count) {
@@ -77,7 +78,7 @@ void ChallengeCounter::ShowDailyChallengeMove(int count) {
 }
 
 void ChallengeCounter::ShowFirstAttempt() {
-    if (!CountsFor(CHALLENGE_NAME::FirstClear) || !pc.currentLevel->record().isFirstAttempt) return;
+    if (!CountsFor(CHALLENGE_NAME::FirstClear) || !host.currentLevel->record().isFirstAttempt) return;
     ++DirectorState::challengeCount;
     ShowGain();
 }
@@ -85,20 +86,20 @@ void ChallengeCounter::ShowFirstAttempt() {
 void ChallengeCounter::ShowGain(bool slides) {
     ShowCount();
     DirectorState::totalChallengeCount += std::exchange(DirectorState::challengeCount, 0);
-    if (!slides || !pc.dailyChallenge) return;
+    if (!slides || !hud.dailyChallenge) return;
     PutBadgeBack();
-    slide = Tween::Sequence(&pc)
-                .Append(Tween::LocalMoveX(pc.dailyChallenge, kBadgeOutOfView.x - 10, 0.5f))
-                .Insert(0.8f, Tween::LocalMoveX(pc.dailyChallenge, kBadgeOutOfView.x, 0.5f));
+    slide = Tween::Sequence(&host)
+                .Append(Tween::LocalMoveX(hud.dailyChallenge, kBadgeOutOfView.x - 10, 0.5f))
+                .Insert(0.8f, Tween::LocalMoveX(hud.dailyChallenge, kBadgeOutOfView.x, 0.5f));
 }
 
 void ChallengeCounter::ShowCount() const {
-    if (pc.dailyChallengeCount) pc.dailyChallengeCount->SetText(fmt::format("+{}", DirectorState::challengeCount));
+    if (hud.dailyChallengeCount) hud.dailyChallengeCount->SetText(fmt::format("+{}", DirectorState::challengeCount));
 }
 
 void ChallengeCounter::PutBadgeBack() {
     slide.Kill();
-    if (pc.dailyChallenge) pc.dailyChallenge->SetLocalPosition(kBadgeOutOfView);
+    if (hud.dailyChallenge) hud.dailyChallenge->SetLocalPosition(kBadgeOutOfView);
 }
 
 } // namespace dawdle::puzzle

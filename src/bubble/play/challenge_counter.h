@@ -1,14 +1,15 @@
 #pragma once
 
+#include "bubble/board/board_host.h"
 #include "bubble/data/common.h"
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
 
 /// Counts what a level that was never cleared adds to the daily challenge, and shows each gain on a sliding badge.
 class ChallengeCounter {
 public:
-    explicit ChallengeCounter(PuzzleCtrl& pc) : pc(pc) {}
+    ChallengeCounter(BoardHost& host, const Hud& hud) : host(host), hud(hud) {}
 
     /// Counts the bubble if it has today's colour.
     static void CountBubbleChallenge(const BubbleHandler& popBubbles);
@@ -27,7 +28,8 @@ private:
     void ShowCount() const;
     void PutBadgeBack();
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Hud& hud;
     Tween slide;
 };
 

@@ -12,12 +12,12 @@ constexpr int kCreatorRowsInView = 10;
 } // namespace
 
 void CloudRules::SetRemainCloudState() {
-    for (const auto& cloud : pc.grid->GetUnLinkCloud()) cloud->state = BubbleState::Cloud;
+    for (const auto& cloud : stage.grid->GetUnLinkCloud()) cloud->state = BubbleState::Cloud;
 }
 
 void CloudRules::SetCloudState() {
-    if (!pc.moveShooter) return;
-    for (const auto& bubble : pc.grid->GetNeighborBubbles(pc.moveShooter->Cell())) {
+    if (!shotState.moveShooter) return;
+    for (const auto& bubble : stage.grid->GetNeighborBubbles(shotState.moveShooter->Cell())) {
         if (bubble->Kind() == BubbleType::Cloud) bubble->state = BubbleState::Cloud;
     }
 }
@@ -26,27 +26,27 @@ float CloudRules::CloudBubble() {
     const auto burst = [this](Ref<BubbleHandler> bubble) {
         if (!bubble) return;
         bubble->effectTime = 0;
-        if (bubble->Kind() == BubbleType::RubberDuck) pc.FreeDuck(bubble);
-        pc.StartRoutine(bubble->CoAnimationCloud(0, 1, true, pc.scoreKeeper->Collect("CoCloudBubble")));
+        if (bubble->Kind() == BubbleType::RubberDuck) hud.FreeDuck(bubble);
+        host.StartRoutine(bubble->CoAnimationCloud(0, 1, true, scoreKeeper.Collect("CoCloudBubble")));
     };
-    const BubbleList marked = pc.grid->GetCloudBubbles();
+    const BubbleList marked = stage.grid->GetCloudBubbles();
     if (marked.empty()) return 0;
     for (const auto& cloud : marked) {
-        if (cloud->Kind() == BubbleType::Rope) burst(pc.grid->DestroyCover(cloud->Cell()));
-        burst(pc.grid->Destroy(cloud->Cell(), false));
+        if (cloud->Kind() == BubbleType::Rope) burst(stage.grid->DestroyCover(cloud->Cell()));
+        burst(stage.grid->Destroy(cloud->Cell(), false));
     }
-    pc.matchRules->RemoveOrphans();
+    matchRules.RemoveOrphans();
     return kBurstSeconds;
 }
 
 float CloudRules::CreateBubble(BubbleType fromType, BubbleType toType) {
-    const BubbleList creators = pc.grid->GetCreators(fromType);
-    const int topRow = pc.grid->GetHighY() - kCreatorRowsInView;
+    const BubbleList creators = stage.grid->GetCreators(fromType);
+    const int topRow = stage.grid->GetHighY() - kCreatorRowsInView;
     for (const auto& creator : creators) {
         const Point cell = creator->Cell();
         if (cell.y < topRow) continue;
-        if (!pc.grid->GetCover(cell)) {
-            pc.grid->Place({cell.x, cell.y, 0, toType}, BubbleGrid::kCoverZ)->AnimationCreateCover(toType);
+        if (!stage.grid->GetCover(cell)) {
+            stage.grid->Place({cell.x, cell.y, 0, toType}, BubbleGrid::kCoverZ)->AnimationCreateCover(toType);
         }
         if (const auto seat = ChooseNextSeat(cell)) MoveCreator(creator, seat->Cell());
     }
@@ -56,18 +56,18 @@ float CloudRules::CreateBubble(BubbleType fromType, BubbleType toType) {
 // An uncovered bubble that can be popped if there is one, else any; never one that has a creator.
 Ref<BubbleHandler> CloudRules::ChooseNextSeat(Point cell) const {
     BubbleList open, others;
-    for (const auto& bubble : pc.grid->GetNeighborBubbles(cell)) {
-        if (pc.grid->GetCreator(bubble->Cell())) continue;
-        (IsDestroyType(bubble->Kind()) && !pc.grid->GetCover(bubble->Cell()) ? open : others).push_back(bubble);
+    for (const auto& bubble : stage.grid->GetNeighborBubbles(cell)) {
+        if (stage.grid->GetCreator(bubble->Cell())) continue;
+        (IsDestroyType(bubble->Kind()) && !stage.grid->GetCover(bubble->Cell()) ? open : others).push_back(bubble);
     }
     const BubbleList& choice = open.empty() ? others : open;
     return choice.empty() ? nullptr : RandomItem(choice);
 }
 
 void CloudRules::MoveCreator(Ref<BubbleHandler> creator, Point to) {
-    pc.grid->DestroyCreator(creator->Cell());
+    stage.grid->DestroyCreator(creator->Cell());
     QZPool::Abandon(creator->object);
-    const auto moved = pc.grid->Place({to.x, to.y, 0, creator->Kind()}, BubbleGrid::kCreatorZ);
+    const auto moved = stage.grid->Place({to.x, to.y, 0, creator->Kind()}, BubbleGrid::kCreatorZ);
     const Vec3 seat = moved->object->LocalPosition();
     moved->object->SetPosition(creator->object->Position() + 10.f * kBack);
     moved->StartRoutine(moved->CoAnimationMoveCreator(kMoveSeconds));

@@ -1,14 +1,20 @@
 #pragma once
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
+
+class MatchRules;
+class ScoreKeeper;
 
 /// What the board does by itself after the drop: clouds and ropes that hold nothing burst, and bees and ladybirds
 /// spread their covers.
 class CloudRules {
 public:
-    explicit CloudRules(PuzzleCtrl& pc) : pc(pc) {}
+    CloudRules(BoardHost& host, const Stage& stage, const Hud& hud, const ShotState& shotState,
+               ScoreKeeper& scoreKeeper, MatchRules& matchRules)
+        : host(host), stage(stage), hud(hud), shotState(shotState), scoreKeeper(scoreKeeper), matchRules(matchRules) {}
 
     /// Marks the clouds and ropes that no resting bubble touches.
     void SetRemainCloudState();
@@ -23,7 +29,12 @@ private:
     Ref<BubbleHandler> ChooseNextSeat(Point cell) const;
     void MoveCreator(Ref<BubbleHandler> creator, Point to);
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Hud& hud;
+    const ShotState& shotState;
+    ScoreKeeper& scoreKeeper;
+    MatchRules& matchRules;
 };
 
 } // namespace dawdle::puzzle

@@ -16,10 +16,11 @@ constexpr float kStagger = 0.01f; ///< seconds from one fall to the next
 
 std::vector<LooseBubble> DropRules::TakeLooseBubbles() {
     std::vector<LooseBubble> loose;
-    for (const auto& bubble : pc.grid->GetUnLinkBubble()) {
+    for (const auto& bubble : stage.grid->GetUnLinkBubble()) {
         bubble->state = BubbleState::Drop;
         const Point cell = bubble->Cell();
-        loose.push_back({pc.grid->Destroy(cell, true), pc.grid->DestroyCover(cell), pc.grid->DestroyCreator(cell)});
+        loose.push_back(
+            {stage.grid->Destroy(cell, true), stage.grid->DestroyCover(cell), stage.grid->DestroyCreator(cell)});
     }
     return loose;
 }
@@ -38,16 +39,16 @@ void DropRules::Drop(std::vector<LooseBubble> loose) {
         FlyTo(*chosen, one);
         cells.erase(chosen);
     }
-    pc.scoreKeeper->AnimationGoodJob(pc.matchPump.matchCount + static_cast<int>(falling.size()));
+    scoreKeeper.AnimationGoodJob(matchPump.matchCount + static_cast<int>(falling.size()));
     // By the turn's own shot: a turn that the next shot finishes keeps its drops even when that shot is lost.
-    if (pc.matchPump.shotLanded) DropBubbles(falling, true);
+    if (matchPump.shotLanded) DropBubbles(falling, true);
 }
 
 std::vector<Point> DropRules::LandingCells() const {
     for (const bool ignoreDistance : {false, true}) {
-        auto cells = pc.grid->GetEdgeBubblePointsInScreen(ignoreDistance);
+        auto cells = stage.grid->GetEdgeBubblePointsInScreen(ignoreDistance);
         // Neither onto a bubble, whatever its state, nor into the cell that the next shot is already flying to.
-        std::erase_if(cells, [this](Point cell) { return pc.grid->Get(cell) || cell == pc.flight->ReservedCell(); });
+        std::erase_if(cells, [this](Point cell) { return stage.grid->Get(cell) || cell == flight->ReservedCell(); });
         if (!cells.empty()) return cells;
     }
     return {};
@@ -60,24 +61,24 @@ void DropRules::FlyTo(Point cell, const LooseBubble& winged) {
     bubble->FinishBounce();
     wing->FinishBounce();
     const Vec3 bubbleStart = bubble->object->LocalPosition(), wingStart = wing->object->LocalPosition();
-    pc.grid->Set(cell, bubble);
-    pc.grid->SetCover(cell, wing);
+    stage.grid->Set(cell, bubble);
+    stage.grid->SetCover(cell, wing);
     bubble->object->SetLocalPosition(bubbleStart);
     wing->object->SetLocalPosition(wingStart);
 
     const Vec3 start = Vec3(Vec2(bubbleStart), 0) + kAboveBoard, end = Coordinate::PuzzleToWorld(cell) + kAboveBoard;
-    Vec3 bend = pc.grid->object->ToWorld((start + end) / 2.f + kAboveBoard);
-    bend.x = Clamp(bend.x + RandomFloat(-kScatter, kScatter), pc.minX, pc.maxX);
-    const std::vector path{start, pc.grid->object->ToLocal(bend), end};
+    Vec3 bend = stage.grid->object->ToWorld((start + end) / 2.f + kAboveBoard);
+    bend.x = Clamp(bend.x + RandomFloat(-kScatter, kScatter), stage.minX, stage.maxX);
+    const std::vector path{start, stage.grid->object->ToLocal(bend), end};
     bubble->Fly(path);
     wing->Fly(path);
 }
 
 DropRules::Fall DropRules::PlanFall(const BubbleHandler& bubble, float delay) const {
     constexpr float kSpeed = 6.5f;
-    const Vec3 from = bubble.object->Position(), floor = pc.dropPosition->Position();
-    const Vec3 to{Clamp(from.x + RandomFloat(-kScatter, kScatter), pc.minX, pc.maxX), floor.y + RandomFloat(0, 0.5f),
-                  floor.z};
+    const Vec3 from = bubble.object->Position(), floor = stage.dropPosition->Position();
+    const Vec3 to{Clamp(from.x + RandomFloat(-kScatter, kScatter), stage.minX, stage.maxX),
+                  floor.y + RandomFloat(0, 0.5f), floor.z};
     const float atSpeed = (from.y - to.y) / kSpeed;
     const float seconds = (atSpeed <= 0 ? 0.7f : std::min(atSpeed, 1.f)) + RandomFloat(-0.05f, 0.05f);
     return {delay, std::max(seconds, 0.f), from, to};
@@ -85,20 +86,20 @@ DropRules::Fall DropRules::PlanFall(const BubbleHandler& bubble, float delay) co
 
 RoutineHandle DropRules::StartFall(Ref<BubbleHandler> bubble, Fall fall, float lift, BubbleReport report) {
     const Vec3 nearer = kBack * lift;
-    return pc.StartRoutine(
+    return host.StartRoutine(
         bubble->CoAnimationDrop(fall.delay, fall.seconds, fall.from + nearer, fall.to + nearer, std::move(report)));
 }
 
 float DropRules::DropBubbles(const std::vector<LooseBubble>& loose, bool savesDucks) {
-    const bool plainShot = pc.matchPump.plainShot;
+    const bool plainShot = matchPump.plainShot;
     float delay = 0, end = 0;
     for (const auto& [bubble, cover, creator] : loose) {
-        pc.scoreKeeper->StopAwaiting(bubble);
+        scoreKeeper.StopAwaiting(bubble);
         const Fall fall = PlanFall(*bubble, delay);
         end = std::max(end, delay + fall.seconds + 0.3f);
         delay += kStagger;
-        pc.scoreInfo.dropScore += bubble->GetDropScore();
-        pc.scoreInfo.dropComboPositions.push_back(fall.to);
+        tally.scoreInfo.dropScore += bubble->GetDropScore();
+        tally.scoreInfo.dropComboPositions.push_back(fall.to);
 
         for (const auto& attached : {cover, creator}) {
             if (attached) dropCoroutines.Add(attached, StartFall(attached, fall, 1, FallReport(plainShot, false)));
@@ -113,20 +114,20 @@ float DropRules::DropBubbles(const std::vector<LooseBubble>& loose, bool savesDu
 }
 
 void DropRules::SaveDuck(Ref<BubbleHandler> duck, bool plainShot) {
-    pc.FreeDuck(duck, [duck] {
+    hud.FreeDuck(duck, [duck] {
         if (duck) QZPool::Abandon(duck->object);
     });
     duck->object->SetActive(false);
-    if (pc.State() != GAMESTATE::PENDING) pc.scoreKeeper->Credit(duck->dropScore);
-    if (plainShot && pc.boosters->IsBombCharging()) ++pc.scoreInfo.dropCount;
+    if (host.State() != GAMESTATE::PENDING) scoreKeeper.Credit(duck->dropScore);
+    if (plainShot && boosters.IsBombCharging()) ++tally.scoreInfo.dropCount;
 }
 
 BubbleReport DropRules::FallReport(bool plainShot, bool countsForBomb) {
     return [=, this](Ref<BubbleHandler> fallen, int points) {
-        pc.scoreKeeper->Credit(points);
-        if (fallen && plainShot && pc.boosters->IsBombCharging()) {
-            if (countsForBomb) ++pc.scoreInfo.dropCount;
-            pc.StartRoutine(pc.boosters->CoChargeBooster(fallen->bubbleInfo, fallen->object->Position()));
+        scoreKeeper.Credit(points);
+        if (fallen && plainShot && boosters.IsBombCharging()) {
+            if (countsForBomb) ++tally.scoreInfo.dropCount;
+            host.StartRoutine(boosters.CoChargeBooster(fallen->bubbleInfo, fallen->object->Position()));
         }
         GiveBack(fallen, "CoDropBubble");
     };
@@ -134,19 +135,19 @@ BubbleReport DropRules::FallReport(bool plainShot, bool countsForBomb) {
 
 float DropRules::DropEverything() {
     std::vector<LooseBubble> all;
-    for (const auto& bubble : pc.grid->GetAllDropBubbles()) {
-        all.push_back({bubble, pc.grid->GetCover(bubble->Cell()), pc.grid->DestroyCreator(bubble->Cell())});
+    for (const auto& bubble : stage.grid->GetAllDropBubbles()) {
+        all.push_back({bubble, stage.grid->GetCover(bubble->Cell()), stage.grid->DestroyCreator(bubble->Cell())});
     }
     return DropBubbles(all, false);
 }
 
 void DropRules::DestroyByWall(Point cell) {
-    const auto bubble = pc.grid->Destroy(cell, false);
+    const auto bubble = stage.grid->Destroy(cell, false);
     const int color = ColorCode::Base(bubble->bubbleInfo.c);
-    for (const auto& broken : {bubble, pc.grid->DestroyCover(cell), pc.grid->DestroyCreator(cell)}) {
+    for (const auto& broken : {bubble, stage.grid->DestroyCover(cell), stage.grid->DestroyCreator(cell)}) {
         if (!broken) continue;
-        pc.StartRoutine(
-            broken->CoAnimationMatch(BubbleType::Normal, 0, 0, false, color, pc.scoreKeeper->Collect("DestroyByWall")));
+        host.StartRoutine(
+            broken->CoAnimationMatch(BubbleType::Normal, 0, 0, false, color, scoreKeeper.Collect("DestroyByWall")));
     }
 }
 

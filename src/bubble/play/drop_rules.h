@@ -2,17 +2,33 @@
 
 #include <vector>
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/pumps.h"
+#include "bubble/play/puzzle_state.h"
 #include "bubble/play/running_animations.h"
 
 namespace dawdle::puzzle {
+
+class Boosters;
+class ScoreKeeper;
+class ShotFlight;
 
 /// What happens to bubbles that lose their hold: they fall, or with a wing fly to another cell.
 class DropRules {
 public:
     RunningAnimations dropCoroutines; ///< the falls that score
 
-    explicit DropRules(PuzzleCtrl& pc) : pc(pc) {}
+    DropRules(BoardHost& host, const Stage& stage, const Hud& hud, ScoreState& tally, const MatchPump& matchPump,
+              ScoreKeeper& scoreKeeper, Boosters& boosters)
+        : host(host),
+          stage(stage),
+          hud(hud),
+          tally(tally),
+          matchPump(matchPump),
+          scoreKeeper(scoreKeeper),
+          boosters(boosters) {}
+    /// The shot's flight, which is built after the drops.
+    void Wire(const ShotFlight& shotFlight) { flight = &shotFlight; }
 
     /// Takes whatever nothing holds off the board.
     std::vector<LooseBubble> TakeLooseBubbles();
@@ -39,7 +55,14 @@ private:
     std::vector<Point> LandingCells() const;
     void FlyTo(Point cell, const LooseBubble& winged);
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Hud& hud;
+    ScoreState& tally;
+    const MatchPump& matchPump; ///< the turn's shot and what it reached
+    ScoreKeeper& scoreKeeper;
+    Boosters& boosters;
+    const ShotFlight* flight = nullptr;
 };
 
 } // namespace dawdle::puzzle

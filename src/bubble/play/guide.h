@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle {
 
@@ -22,10 +23,15 @@ private:
 
 namespace puzzle {
 
+class Aiming;
+
 /// The dotted line of the aim, and the marks on the cells that an item would reach.
 class Guide {
 public:
-    explicit Guide(PuzzleCtrl& pc) : pc(pc) {}
+    Guide(const BoardHost& host, const Stage& stage, const Reports& reports)
+        : host(host), stage(stage), reports(reports) {}
+    /// The aim, which is built after the guide.
+    void Wire(const Aiming& aim) { aiming = &aim; }
 
     bool Showing() const;
     void Reset();
@@ -46,7 +52,10 @@ private:
     std::vector<Point> RainbowCells(Point landing) const;
     void ShowGuideArea(const std::vector<Point>& cells);
 
-    PuzzleCtrl& pc;
+    const BoardHost& host;
+    const Stage& stage;
+    const Reports& reports;
+    const Aiming* aiming = nullptr;
     int directionCount = 0; ///< dots in the line
     std::vector<Ref<GuideArea>> guideAreas;
 };

@@ -14,9 +14,13 @@ std::string ItemName(BubbleType kind) {
 }
 
 bool ItemShooter::IsOnTrial(BubbleType kind) const {
-    const int level = pc.currentLevel->levelNumber + 1;
+    const int level = host.currentLevel->levelNumber + 1;
     return (kind == BubbleType::Rainbow && level == DirectorState::unlockRainbowItem) ||
            (kind == BubbleType::Lightning && level == DirectorState::unlockLightningItem);
+}
+
+Ref<BubbleHandler> ItemShooter::Shooter() const {
+    return itemShooter ? itemShooter : queue.Current();
 }
 
 void ItemShooter::Reset() {
@@ -25,42 +29,43 @@ void ItemShooter::Reset() {
 }
 
 void ItemShooter::PutUp(BubbleType kind, bool isActiveCancle) {
-    const bool isReady = pc.shooterState == ShooterState::Stay && pc.ballChangeState == BallChangeState::None;
-    const bool isOver = pc.remainCount <= 0 || pc.State() == GAMESTATE::FINAL;
-    if (isReady && !isOver && !pc.IsShotUnderway()) CreateItemShooter(kind, isActiveCancle);
+    const bool isReady =
+        shotState.shooterState == ShooterState::Stay && shotState.ballChangeState == BallChangeState::None;
+    const bool isOver = level.remainCount <= 0 || host.State() == GAMESTATE::FINAL;
+    if (isReady && !isOver && !shotState.IsShotUnderway()) CreateItemShooter(kind, isActiveCancle);
 }
 
 void ItemShooter::CreateItemShooter(BubbleType kind, bool isActiveCancle) {
-    pc.ballChangeState = BallChangeState::Change;
+    shotState.ballChangeState = BallChangeState::Change;
     if (itemShooter) {
         itemShooter->SetData({.t = kind});
     } else {
-        itemShooter = pc.queue->MakeShooter({.t = kind});
-        pc.queue->Disappear();
+        itemShooter = queue.MakeShooter({.t = kind});
+        queue.Disappear();
     }
-    itemShooter->object->SetPosition(pc.currentPosition->Position() + kBack);
-    pc.StartRoutine(itemShooter->CoAppearBubble([this] { pc.ballChangeState = BallChangeState::None; }, 1));
+    itemShooter->object->SetPosition(stage.currentPosition->Position() + kBack);
+    host.StartRoutine(itemShooter->CoAppearBubble([this] { shotState.ballChangeState = BallChangeState::None; }, 1));
     ShowButtons(isActiveCancle, false);
 }
 
 void ItemShooter::Cancel() {
-    if (itemShooter && pc.ballChangeState == BallChangeState::None && !pc.IsShotUnderway()) PutAway();
+    if (itemShooter && shotState.ballChangeState == BallChangeState::None && !shotState.IsShotUnderway()) PutAway();
 }
 
 void ItemShooter::PutAway() {
     const auto item = std::exchange(itemShooter, {});
     // One that landed under honey or a closed frog has not gone off, and now belongs to the board.
-    if (item && !pc.grid->Holds(item)) QZPool::Abandon(item->object);
+    if (item && !stage.grid->Holds(item)) QZPool::Abandon(item->object);
     ShowButtons(false, true);
-    pc.queue->Appear();
+    queue.Appear();
 }
 
 bool ItemShooter::UseItem() {
     if (!itemShooter) return false;
     const BubbleType kind = itemShooter->Kind();
-    if (pc.btnCancel) pc.btnCancel->SetActive(false);
-    if (pc.boosters->IsCharged(kind)) {
-        pc.boosters->EmptyGauge(kind);
+    if (hud.btnCancel) hud.btnCancel->SetActive(false);
+    if (boosters->IsCharged(kind)) {
+        boosters->EmptyGauge(kind);
     } else if (!IsOnTrial(kind)) {
         // The shot goes off whether or not the wallet has one, as with the rocket given at the start.
         Quillora::Wallet::Use(ToLower(ItemName(kind)), 1);
@@ -70,8 +75,8 @@ bool ItemShooter::UseItem() {
 }
 
 void ItemShooter::ShowButtons(bool cancel, bool others) const {
-    if (pc.btnCancel) pc.btnCancel->SetActive(cancel);
-    if (pc.itemForm) pc.itemForm->SetActive(others);
+    if (hud.btnCancel) hud.btnCancel->SetActive(cancel);
+    if (hud.itemForm) hud.itemForm->SetActive(others);
 }
 
 } // namespace dawdle::puzzle

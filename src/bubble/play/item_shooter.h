@@ -1,16 +1,28 @@
 #pragma once
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
+
+class Boosters;
+class ShooterQueue;
 
 /// The bomb, lightning, rainbow or rocket that stands in the shooter while the queue waits hidden, and what it costs.
 class ItemShooter {
 public:
-    explicit ItemShooter(PuzzleCtrl& pc) : pc(pc) {}
+    ItemShooter(BoardHost& host, const Stage& stage, const Hud& hud, ShotState& shotState, const LevelState& level,
+                ShooterQueue& queue)
+        : host(host), stage(stage), hud(hud), shotState(shotState), level(level), queue(queue) {}
+    /// The boosters, which are built after the items.
+    void Wire(Boosters& freeBoosters) { boosters = &freeBoosters; }
 
     /// From when it is put up until it is cancelled or its shot has been resolved.
     Ref<BubbleHandler> Item() const { return itemShooter; }
+    /// What would be fired: the item if one is up, else the first of the queue.
+    Ref<BubbleHandler> Shooter() const;
+    /// `Normal` when no item is up.
+    BubbleType CurrentItemType() const { return itemShooter ? itemShooter->Kind() : BubbleType::Normal; }
     /// Whether the level is the one that introduces the kind, where it is free.
     bool IsOnTrial(BubbleType kind) const;
 
@@ -28,7 +40,13 @@ public:
 private:
     void ShowButtons(bool cancel, bool others) const;
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Hud& hud;
+    ShotState& shotState;
+    const LevelState& level;
+    ShooterQueue& queue;
+    Boosters* boosters = nullptr;
     Ref<BubbleHandler> itemShooter;
 };
 

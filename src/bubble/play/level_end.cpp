@@ -15,73 +15,73 @@ constexpr std::string_view kClearRoutine = "CoClearAnimation";
 }
 
 void LevelEnd::ExecuteBonusTime() {
-    pc.guide->Hide();
-    clearRemainCount = pc.remainCount;
-    pc.challenge->ShowDailyChallengeMove(pc.remainCount);
-    pc.challenge->ShowFirstAttempt();
-    pc.onPuzzleClearStart([controller = Ref(&pc), this] {
+    guide.Hide();
+    clearRemainCount = level.remainCount;
+    challenge.ShowDailyChallengeMove(level.remainCount);
+    challenge.ShowFirstAttempt();
+    reports.onPuzzleClearStart([controller = Ref(&host), this] {
         // The screen may have been left, or another level loaded, in the meantime.
-        if (!controller || !pc.ActiveAndEnabled() || pc.State() != GAMESTATE::FINAL || ended) return;
-        pc.StartRoutine(CoClearAnimation(), kClearRoutine);
+        if (!controller || !host.ActiveAndEnabled() || host.State() != GAMESTATE::FINAL || ended) return;
+        host.StartRoutine(CoClearAnimation(), kClearRoutine);
     });
 }
 
 Routine LevelEnd::CoClearAnimation() {
     constexpr float kInterval = 0.1f;
-    pc.onClearAnimation();
-    co_await Seconds(kInterval + pc.dropRules->DropEverything());
-    if (pc.items->Item()) pc.items->PutAway();
-    while (pc.remainCount > 0) {
+    reports.onClearAnimation();
+    co_await Seconds(kInterval + dropRules.DropEverything());
+    if (items.Item()) items.PutAway();
+    while (level.remainCount > 0) {
         SendOffMove();
         co_await Seconds(kInterval);
     }
-    co_await WaitUntil([this] { return clearCoroutines.Empty() && pc.dropRules->dropCoroutines.Empty(); });
+    co_await WaitUntil([this] { return clearCoroutines.Empty() && dropRules.dropCoroutines.Empty(); });
     EndGame();
 }
 
 void LevelEnd::SendOffMove() {
-    auto bubble = pc.queue->TakeFirst();
+    auto bubble = queue.TakeFirst();
     if (!bubble) {
-        const auto& colors = pc.currentLevel->boardCondition.color;
-        bubble = BubbleHandler::Take(pc.object, {.c = colors.empty() ? 0 : RandomItem(colors)});
-        bubble->object->SetPosition(pc.nextPosition->Position());
+        const auto& colors = host.currentLevel->boardCondition.color;
+        bubble = BubbleHandler::Take(host.object, {.c = colors.empty() ? 0 : RandomItem(colors)});
+        bubble->object->SetPosition(stage.nextPosition->Position());
     }
-    bubble->object->SetParent(pc.object);
+    bubble->object->SetParent(host.object);
     bubble->object->SetLocalScale(Vec3(Coordinate::sizeX));
     bubble->object->SetActive(true);
     bubble->SetRole("clearbubble");
-    pc.onClearRemainCount(--pc.remainCount);
-    clearCoroutines.Add(bubble, pc.StartRoutine(bubble->CoClearAnimation(pc.scoreKeeper->Collect("CoClearAnimation"))));
+    reports.onClearRemainCount(--level.remainCount);
+    clearCoroutines.Add(bubble, host.StartRoutine(bubble->CoClearAnimation(scoreKeeper.Collect("CoClearAnimation"))));
 }
 
 void LevelEnd::Skip() {
     if (ended) return;
-    pc.StopRoutine(kClearRoutine);
-    const int moves = static_cast<int>(clearCoroutines.Cut().size()) + std::exchange(pc.remainCount, 0);
+    host.StopRoutine(kClearRoutine);
+    const int moves = static_cast<int>(clearCoroutines.Cut().size()) + std::exchange(level.remainCount, 0);
     int points = moves * BubbleHandler::kLeftOverScore;
-    for (const auto& falling : pc.dropRules->dropCoroutines.Cut()) points += falling->dropScore;
-    pc.scoreKeeper->Credit(points);
-    pc.onClearRemainCount(0);
+    for (const auto& falling : dropRules.dropCoroutines.Cut()) points += falling->dropScore;
+    scoreKeeper.Credit(points);
+    reports.onClearRemainCount(0);
     EndGame();
 }
 
 void LevelEnd::EndGame() {
     ended = true;
     // A copy, since a listener may load the next level.
-    pc.onPuzzleClear(ScoreInfo(pc.scoreInfo));
+    reports.onPuzzleClear(ScoreInfo(tally.scoreInfo));
 }
 
 void LevelEnd::ExecuteFail() {
-    pc.guide->Hide();
-    if (pc.remainCount > 0) return;
+    guide.Hide();
+    if (level.remainCount > 0) return;
     Log::Info("Game Over !!!");
-    pc.SetState(GAMESTATE::OVER);
-    pc.StartRoutine(CoFail());
+    host.SetState(GAMESTATE::OVER);
+    host.StartRoutine(CoFail());
 }
 
 Routine LevelEnd::CoFail() {
     co_await Seconds(0.5);
-    pc.onPuzzleFail();
+    reports.onPuzzleFail();
 }
 
 } // namespace dawdle::puzzle

@@ -1,6 +1,7 @@
 #include "bubble/play/match_resolution.h"
 
 #include "bubble/board/floating_numbers.h"
+#include "bubble/play/aiming.h"
 #include "bubble/play/score_keeper.h"
 #include "platform/runtime/sound_helper.h"
 
@@ -29,7 +30,7 @@ bool IsDeleteCover(const BubbleHandler& cover, const BubbleHandler& bubble) {
 } // namespace
 
 int MatchResolution::Resolve(Ref<BubbleHandler> shot) {
-    const MatchSearch search = pc.Search();
+    const MatchSearch search = aim.Search();
     const bool madeMatch = search.IsMatchable(*shot);
     BubbleList area;
     if (madeMatch || IsMatchableWithoutColor(shot->Kind())) {
@@ -60,7 +61,7 @@ int MatchResolution::Resolve(Ref<BubbleHandler> shot) {
 
 void MatchResolution::Touch(Ref<BubbleHandler> shot, bool madeMatch) {
     for (const auto& touched : grid.GetNeighborBubbles(shot->Cell())) {
-        if (pc.Search().IsShut(touched->Cell())) continue;
+        if (aim.Search().IsShut(touched->Cell())) continue;
         StripLeaves(touched->Cell(), 0);
         if (IsMatchableWithoutColor(touched->Kind())) {
             // It goes first, so that its ring goes together with the shot's own.
@@ -96,7 +97,7 @@ bool MatchResolution::MatchCover(Ref<BubbleHandler> bubble) {
     if (cover->Kind() == Honey) {
         grid.DestroyCover(bubble->Cell());
         bubble->state = BubbleState::Stay;
-        pc.StartRoutine(cover->CoAnimationHoney(bubble->effectTime, true, score.Collect("HoneyBubble")));
+        host.StartRoutine(cover->CoAnimationHoney(bubble->effectTime, true, score.Collect("HoneyBubble")));
     }
     if (cover->Kind() == Honey || !IsDestroyType(cover->Kind())) {
         score.StopAwaiting(bubble);
@@ -104,7 +105,7 @@ bool MatchResolution::MatchCover(Ref<BubbleHandler> bubble) {
     }
     if (IsSpecialBubble(bubble->hitBubble->Kind()) || IsDeleteCover(*cover, *bubble)) {
         grid.DestroyCover(bubble->Cell());
-        pc.StartRoutine(cover->CoAnimationCoverMatch(bubble->effectTime, true, score.Collect("MatchCover")));
+        host.StartRoutine(cover->CoAnimationCoverMatch(bubble->effectTime, true, score.Collect("MatchCover")));
     }
     return true;
 }
@@ -113,19 +114,19 @@ void MatchResolution::MatchCreator(const BubbleHandler& bubble) {
     const auto creator = grid.DestroyCreator(bubble.Cell());
     if (!creator) return;
     QZSoundHelper::Play("bubble_insect");
-    pc.StartRoutine(creator->CoAnimationEtc(bubble.effectTime, true, score.Collect("MatchCreator")));
+    host.StartRoutine(creator->CoAnimationEtc(bubble.effectTime, true, score.Collect("MatchCreator")));
 }
 
 void MatchResolution::StripLeaves(Point cell, float delay) {
     if (!grid.HasCover(cell, Leaves)) return;
-    pc.StartRoutine(
+    host.StartRoutine(
         grid.DestroyCover(cell)->CoAnimationLeaves(delay, kAudible, true, score.Collect("CoAnimationLeaves")));
 }
 
 void MatchResolution::SetOff(Ref<BubbleHandler> special) {
     Remove(*special, special->CoAnimationSpecialMatch(special->effectTime, true, score.Collect("CoMatch")));
     const float time = special->effectTime + (special->Kind() == WaterBomb ? MatchSearch::kRingSeconds : 0);
-    for (const auto& ring : pc.Search().GetMatchArea(special, -1, time, true, nextMatchBubbles)) {
+    for (const auto& ring : aim.Search().GetMatchArea(special, -1, time, true, nextMatchBubbles)) {
         for (const auto& caught : ring) {
             if (Contains(nextMatchBubbles, caught) || Contains(matchBubbles, caught)) continue;
             caught->hitBubble = special;
@@ -139,7 +140,7 @@ void MatchResolution::SetOff(Ref<BubbleHandler> special) {
 void MatchResolution::Hit(Ref<BubbleHandler> bubble) {
     const BubbleType kind = bubble->Kind(), hitter = bubble->hitBubble->Kind();
     const float time = bubble->effectTime;
-    pc.remainCount += MovesGivenBy(kind);
+    level.remainCount += MovesGivenBy(kind);
     if (!IsDestroyType(kind)) {
         score.StopAwaiting(bubble);
         std::erase(matchBubbles, bubble);
@@ -205,12 +206,12 @@ void MatchResolution::LoseOneColor(Ref<BubbleHandler> bubble) {
     const BubbleHandler& hitter = *bubble->hitBubble;
     bubble->state = BubbleState::Stay;
     if (bubble->matchedColor == -1) bubble->matchedColor = hitter.bubbleInfo.c;
-    pc.OnBubblePopped(*bubble);
+    host.OnBubblePopped(*bubble);
     const auto report = [&score = score](Ref<BubbleHandler> stayer, int points) {
         score.StopAwaiting(stayer);
         score.Credit(points);
     };
-    pc.StartRoutine(
+    host.StartRoutine(
         bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, bubble->matchedColor, report));
 }
 
@@ -235,14 +236,14 @@ void MatchResolution::Soak(const BubbleHandler& balloon) {
 void MatchResolution::Pop(Ref<BubbleHandler> bubble) {
     const BubbleHandler& hitter = *bubble->hitBubble;
     grid.Destroy(bubble->Cell(), false);
-    if (bubble->Kind() == RubberDuck) pc.FreeDuck(bubble);
-    pc.StartRoutine(bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, hitter.bubbleInfo.c,
-                                             score.Collect("CoMatch")));
+    if (bubble->Kind() == RubberDuck) hud.FreeDuck(bubble);
+    host.StartRoutine(bubble->CoAnimationMatch(hitter.Kind(), bubble->effectTime, kAudible, true, hitter.bubbleInfo.c,
+                                               score.Collect("CoMatch")));
 }
 
 void MatchResolution::Remove(const BubbleHandler& bubble, Routine animation) {
     grid.Destroy(bubble.Cell(), false);
-    pc.StartRoutine(std::move(animation));
+    host.StartRoutine(std::move(animation));
 }
 
 } // namespace dawdle::puzzle

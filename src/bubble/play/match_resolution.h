@@ -1,14 +1,20 @@
 #pragma once
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
+
+class Aiming;
+class ScoreKeeper;
 
 /// Works off the bubbles that one shot reaches, earliest first. Each is decided and taken off the board at once;
 /// only its animation waits for its `effectTime`.
 class MatchResolution {
 public:
-    explicit MatchResolution(PuzzleCtrl& pc) : pc(pc), grid(*pc.grid), score(*pc.scoreKeeper) {}
+    MatchResolution(BoardHost& host, const Stage& stage, const Hud& hud, LevelState& level, ScoreKeeper& score,
+                    const Aiming& aim)
+        : host(host), hud(hud), level(level), aim(aim), grid(*stage.grid), score(score) {}
 
     /// Finds all that a shot sets off, by its colour, by its touch and in chains, and resolves it.
     /// Gives the number of bubbles that popped or took a hit.
@@ -32,7 +38,10 @@ private:
     void Pop(Ref<BubbleHandler> bubble);
     void Remove(const BubbleHandler& bubble, Routine animation);
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Hud& hud;
+    LevelState& level; ///< the moves that plus and minus bubbles give
+    const Aiming& aim;
     BubbleGrid& grid;
     ScoreKeeper& score;
     BubbleList nextMatchBubbles; ///< the queue

@@ -21,87 +21,87 @@ void Flip(const BubbleList& bubbles, Routine (BubbleHandler::*change)(float)) {
 } // namespace
 
 void MatchRules::Match() {
-    const auto shot = pc.moveShooter;
-    pc.flight->NoteResolved();
-    pc.matchPump.matchCount = 0;
-    pc.matchPump.plainShot = shot && shot->Kind() == BubbleType::Normal;
-    pc.matchPump.shotLanded = static_cast<bool>(shot);
+    const auto shot = shotState.moveShooter;
+    flight.NoteResolved();
+    matchPump.matchCount = 0;
+    matchPump.plainShot = shot && shot->Kind() == BubbleType::Normal;
+    matchPump.shotLanded = static_cast<bool>(shot);
     if (shot) {
         MatchLanded(shot);
     } else {
-        pc.shooterState = ShooterState::Stay;
+        shotState.shooterState = ShooterState::Stay;
     }
 
     ChangeMorphBubble();
-    Flip(pc.grid->GetGhostBubbles(), &BubbleHandler::CoChangeGhostBubble);
-    Flip(pc.grid->GetFrogBubbles(), &BubbleHandler::CoChangeFrogBubble);
+    Flip(stage.grid->GetGhostBubbles(), &BubbleHandler::CoChangeGhostBubble);
+    Flip(stage.grid->GetFrogBubbles(), &BubbleHandler::CoChangeFrogBubble);
     if (shot) {
         ChangePlusMinusBubble();
-        Flip(pc.grid->GetChangeSpikeBubbles(), &BubbleHandler::CoChangeSpikeBubble);
-        pc.boosters->CheckBooster();
+        Flip(stage.grid->GetChangeSpikeBubbles(), &BubbleHandler::CoChangeSpikeBubble);
+        boosters.CheckBooster();
     }
-    pc.queue->GenerateShooter(false);
+    queue.GenerateShooter(false);
 }
 
 void MatchRules::MatchLanded(Ref<BubbleHandler> shot) {
-    const int movesBefore = pc.remainCount;
+    const int movesBefore = level.remainCount;
     // A turning board may have carried the shot into a wall since it landed.
-    if (pc.grid->Holds(shot) || shot->Kind() == BubbleType::Rocket) {
-        pc.matchPump.matchCount = MatchResolution(pc).Resolve(shot);
+    if (stage.grid->Holds(shot) || shot->Kind() == BubbleType::Rocket) {
+        matchPump.matchCount = MatchResolution(host, stage, hud, level, scoreKeeper, aiming).Resolve(shot);
     }
-    pc.StartRoutine(CoShowChallenge());
-    if (pc.remainCount != movesBefore) pc.StartRoutine(CoAnimateRemainCount(pc.remainCount - movesBefore));
-    pc.grid->SetRemainGhost();
+    host.StartRoutine(CoShowChallenge());
+    if (level.remainCount != movesBefore) host.StartRoutine(CoAnimateRemainCount(level.remainCount - movesBefore));
+    stage.grid->SetRemainGhost();
     RemoveOrphans();
     SetUnlinkBubbles();
 }
 
 void MatchRules::RemoveOrphans() {
-    for (const auto& attached : pc.grid->GetAttachments()) {
+    for (const auto& attached : stage.grid->GetAttachments()) {
         const Point cell = attached->Cell();
-        if (pc.grid->Get(cell)) continue;
-        pc.grid->GetCover(cell) == attached ? pc.grid->DestroyCover(cell) : pc.grid->DestroyCreator(cell);
-        pc.StartRoutine(attached->CoAnimationCoverMatch(0, false, pc.scoreKeeper->Collect("RemoveOrphans")));
+        if (stage.grid->Get(cell)) continue;
+        stage.grid->GetCover(cell) == attached ? stage.grid->DestroyCover(cell) : stage.grid->DestroyCreator(cell);
+        host.StartRoutine(attached->CoAnimationCoverMatch(0, false, scoreKeeper.Collect("RemoveOrphans")));
     }
 }
 
 void MatchRules::SetUnlinkBubbles() {
-    if (pc.grid->GetRemainCount() == 0) return;
-    pc.matchPump.SetUnlinkBubbles(pc.dropRules->TakeLooseBubbles());
-    if (pc.matchPump.GetUnlinkBubbles().empty()) {
-        pc.shooterState = ShooterState::Stay;
+    if (stage.grid->GetRemainCount() == 0) return;
+    matchPump.SetUnlinkBubbles(dropRules.TakeLooseBubbles());
+    if (matchPump.GetUnlinkBubbles().empty()) {
+        shotState.shooterState = ShooterState::Stay;
     } else {
-        pc.onShowTutorial(TutorialStep::kBubblesLoose);
+        reports.onShowTutorial(TutorialStep::kBubblesLoose);
     }
 }
 
 Routine MatchRules::CoShowChallenge() {
     co_await NextFrame();
-    pc.challenge->ShowDailyChallengeBubble();
+    challenge.ShowDailyChallengeBubble();
 }
 
 Routine MatchRules::CoAnimateRemainCount(int changeCount) {
-    pc.remainCount = std::max(pc.remainCount, 0);
+    level.remainCount = std::max(level.remainCount, 0);
     co_await Seconds(0.3);
-    const Vec3 overShooter = pc.currentPosition->ToWorld(kUp + BubbleLift::kNumber);
-    const auto label = TakeBubbleEffect<RemainPlusMinusHandler>("RemainPlusMinus", pc.currentPosition, overShooter);
+    const Vec3 overShooter = stage.currentPosition->ToWorld(kUp + BubbleLift::kNumber);
+    const auto label = TakeBubbleEffect<RemainPlusMinusHandler>("RemainPlusMinus", stage.currentPosition, overShooter);
     if (label) label->SetData(changeCount);
-    pc.AnnounceMoves();
-    pc.queue->CheckRemainShooter();
+    reports.AnnounceMoves(level.remainCount);
+    queue.CheckRemainShooter();
 }
 
 void MatchRules::ChangeMorphBubble() {
-    const auto& colors = pc.currentLevel->boardCondition.color;
+    const auto& colors = host.currentLevel->boardCondition.color;
     if (colors.empty()) return;
-    for (const auto& morph : pc.grid->GetBubbles(BubbleType::Morph, true)) {
+    for (const auto& morph : stage.grid->GetBubbles(BubbleType::Morph, true)) {
         morph->StartRoutine(morph->CoChangeMorphBubble(0, RandomItem(colors)));
     }
 }
 
 // Each flips a frame later, so the second list does not hold those of the first.
 void MatchRules::ChangePlusMinusBubble() {
-    Flip(pc.grid->GetBubbles(BubbleType::PlusTurn, false), &BubbleHandler::CoChangePlusMinusBubble);
-    Flip(pc.grid->GetBubbles(BubbleType::MinusTurn, false), &BubbleHandler::CoChangePlusMinusBubble);
+    Flip(stage.grid->GetBubbles(BubbleType::PlusTurn, false), &BubbleHandler::CoChangePlusMinusBubble);
+    Flip(stage.grid->GetBubbles(BubbleType::MinusTurn, false), &BubbleHandler::CoChangePlusMinusBubble);
 }
 
 } // namespace dawdle::puzzle

@@ -33,10 +33,14 @@ GamePump& GamePump::GetNextPhaseOfEnd() {
     return PC.idlePump;
 }
 
+void IdlePump::EndIfCleared() {
+    if (PC.IsIdle() && PC.IsClear(false)) PC.SetPump(GetNextPhaseOfEnd());
+}
+
 GamePump& MatchPump::Next() {
     if (!PC.IsAllBubbleStable()) return *this;
     if (!std::exchange(isWait, true)) {
-        PC.matchRules->Match();
+        matchRules->Match();
         return *this;
     }
     FinishTurn();
@@ -45,9 +49,14 @@ GamePump& MatchPump::Next() {
 
 void MatchPump::FinishTurn() {
     if (!std::exchange(isWait, false)) return;
-    PC.scoreKeeper->SetPopCombo();
-    PC.dropRules->Drop(std::exchange(dropBubbles, {}));
-    PC.scoreKeeper->SetDropCombo();
+    scoreKeeper->SetPopCombo();
+    dropRules->Drop(std::exchange(dropBubbles, {}));
+    scoreKeeper->SetDropCombo();
+}
+
+void MatchPump::Begin() {
+    ResetPump();
+    PC.SetPump(*this);
 }
 
 void MatchPump::InitPump() {
@@ -58,8 +67,8 @@ void MatchPump::InitPump() {
 
 GamePump& CloudPump::Next() {
     if (!std::exchange(isWait, true)) {
-        PC.cloudRules->SetRemainCloudState();
-        waitTime = PC.cloudRules->CloudBubble();
+        cloudRules->SetRemainCloudState();
+        waitTime = cloudRules->CloudBubble();
         return *this;
     }
     return StillWaiting(waitTime) ? *this : Enter(PC.createPump);
@@ -71,8 +80,8 @@ void CloudPump::ResetPump() {
 }
 
 GamePump& CreatePump::Next() {
-    PC.cloudRules->CreateBubble(BubbleType::Bee, BubbleType::Honey);
-    PC.cloudRules->CreateBubble(BubbleType::Ladybird, BubbleType::Leaves);
+    cloudRules->CreateBubble(BubbleType::Bee, BubbleType::Honey);
+    cloudRules->CreateBubble(BubbleType::Ladybird, BubbleType::Leaves);
     return Enter(PC.endPump);
 }
 

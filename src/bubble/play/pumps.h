@@ -8,6 +8,13 @@ namespace dawdle {
 
 class PuzzleCtrl;
 
+namespace puzzle {
+class CloudRules;
+class DropRules;
+class MatchRules;
+class ScoreKeeper;
+} // namespace puzzle
+
 enum class PUMP_STATE { PLAY, IDLE, WAIT, DROP, MATCH, CLOUD, CREATE, END, CLEAR, FAIL };
 
 /// A bubble that has come loose, with the cover and creator that go with it.
@@ -32,6 +39,8 @@ public:
     GamePump& GetNextPhaseOfEnd();
 
 protected:
+    /// A phase decides how the level goes on, the controller's own business: its phase, its state, its clear and
+    /// fail tests and its end sequences. The rules that a phase runs are wired in by name.
     PuzzleCtrl& PC;
 };
 
@@ -41,6 +50,8 @@ public:
     using GamePump::GamePump;
     PUMP_STATE State() const override { return PUMP_STATE::IDLE; }
     GamePump& Next() override { return *this; }
+    /// Between turns nothing else would notice that the board was cleared, as when a wall takes its last bubbles.
+    void EndIfCleared();
 };
 
 /// Resolves the shot, waits for the pops, then drops what came loose.
@@ -51,6 +62,11 @@ public:
     bool shotLanded = false; ///< a shot that was lost drops nothing
 
     using GamePump::GamePump;
+    void Wire(puzzle::MatchRules& match, puzzle::ScoreKeeper& score, puzzle::DropRules& drop) {
+        matchRules = &match;
+        scoreKeeper = &score;
+        dropRules = &drop;
+    }
     PUMP_STATE State() const override { return PUMP_STATE::MATCH; }
     GamePump& Next() override;
     void ResetPump() override { isWait = false; }
@@ -60,21 +76,28 @@ public:
     const std::vector<LooseBubble>& GetUnlinkBubbles() const { return dropBubbles; }
     /// Pays the combos and starts the drop, if the last shot still has them to come.
     void FinishTurn();
+    /// Makes the match the controller's phase, from its start.
+    void Begin();
 
 private:
     std::vector<LooseBubble> dropBubbles; ///< the winged ones too
     bool isWait = false;                  ///< between the match and the drop
+    puzzle::MatchRules* matchRules = nullptr;
+    puzzle::ScoreKeeper* scoreKeeper = nullptr;
+    puzzle::DropRules* dropRules = nullptr;
 };
 
 /// Bursts the clouds and ropes that have nothing left to hold.
 class CloudPump final : public GamePump {
 public:
     using GamePump::GamePump;
+    void Wire(puzzle::CloudRules& rules) { cloudRules = &rules; }
     PUMP_STATE State() const override { return PUMP_STATE::CLOUD; }
     GamePump& Next() override;
     void ResetPump() override;
 
 private:
+    puzzle::CloudRules* cloudRules = nullptr;
     bool isWait = false;
     float waitTime = 0;
 };
@@ -83,8 +106,12 @@ private:
 class CreatePump final : public GamePump {
 public:
     using GamePump::GamePump;
+    void Wire(puzzle::CloudRules& rules) { cloudRules = &rules; }
     PUMP_STATE State() const override { return PUMP_STATE::CREATE; }
     GamePump& Next() override;
+
+private:
+    puzzle::CloudRules* cloudRules = nullptr;
 };
 
 /// Scrolls the board, then decides how the level goes on.

@@ -20,19 +20,31 @@ namespace dawdle {
 using namespace puzzle;
 
 PuzzleCtrl::PuzzleCtrl()
-    : boardMover(std::make_unique<BoardMover>(*this)),
-      queue(std::make_unique<ShooterQueue>(*this)),
-      items(std::make_unique<ItemShooter>(*this)),
-      boosters(std::make_unique<Boosters>(*this)),
-      aiming(std::make_unique<Aiming>(*this)),
-      guide(std::make_unique<Guide>(*this)),
-      flight(std::make_unique<ShotFlight>(*this)),
-      matchRules(std::make_unique<MatchRules>(*this)),
-      dropRules(std::make_unique<DropRules>(*this)),
-      cloudRules(std::make_unique<CloudRules>(*this)),
-      scoreKeeper(std::make_unique<ScoreKeeper>(*this)),
-      challenge(std::make_unique<ChallengeCounter>(*this)),
-      levelEnd(std::make_unique<LevelEnd>(*this)) {}
+    : scoreKeeper(std::make_unique<ScoreKeeper>(*this, *this, *this, *this)),
+      challenge(std::make_unique<ChallengeCounter>(*this, *this)),
+      guide(std::make_unique<Guide>(*this, *this, *this)),
+      queue(std::make_unique<ShooterQueue>(*this, *this, *this, *this, *this)),
+      items(std::make_unique<ItemShooter>(*this, *this, *this, *this, *this, *queue)),
+      boosters(std::make_unique<Boosters>(*this, *this, *this, *this, *this, *this, *this, *queue, *items, *guide)),
+      aiming(std::make_unique<Aiming>(*this, *this, *guide, *items)),
+      dropRules(std::make_unique<DropRules>(*this, *this, *this, *this, matchPump, *scoreKeeper, *boosters)),
+      boardMover(std::make_unique<BoardMover>(*this, *this, *this, *this, *this, *this, *dropRules, idlePump)),
+      flight(std::make_unique<ShotFlight>(*this, *this, *this, *this, *this, *this, matchPump, *queue, *items,
+                                          *boosters, *aiming, *boardMover, *scoreKeeper)),
+      matchRules(std::make_unique<MatchRules>(*this, *this, *this, *this, *this, *this, matchPump, *flight, *queue,
+                                              *boosters, *aiming, *dropRules, *scoreKeeper, *challenge)),
+      cloudRules(std::make_unique<CloudRules>(*this, *this, *this, *this, *scoreKeeper, *matchRules)),
+      levelEnd(std::make_unique<LevelEnd>(*this, *this, *this, *this, *this, *guide, *queue, *items, *dropRules,
+                                          *scoreKeeper, *challenge)) {
+    guide->Wire(*aiming);
+    queue->Wire(*items);
+    items->Wire(*boosters);
+    aiming->Wire(*flight);
+    dropRules->Wire(*flight);
+    matchPump.Wire(*matchRules, *scoreKeeper, *dropRules);
+    cloudPump.Wire(*cloudRules);
+    createPump.Wire(*cloudRules);
+}
 
 PuzzleCtrl::~PuzzleCtrl() = default;
 
@@ -126,10 +138,6 @@ void PuzzleCtrl::OnFrame() {
     }
 }
 
-bool PuzzleCtrl::IsShotUnderway() const {
-    return shooterState == ShooterState::Move || flight->Unresolved();
-}
-
 bool PuzzleCtrl::IsClear(bool isClearPump) {
     if (currentLevel->rubberDuckCount > 0) {
         const bool cleared = !grid->IsRemainBubble(BubbleType::RubberDuck);
@@ -155,23 +163,10 @@ void PuzzleCtrl::FreeMotherDuck() {
     const auto mother = grid->Get(Coordinate::spinnerPoint);
     if (!mother) return;
     StartRoutine(mother->CoAnimationClearSpinnerBubble([this](Ref<BubbleHandler> duck, int points) {
-        if (duck) FreeDuck(duck);
+        if (duck) Hud::FreeDuck(duck);
         scoreKeeper->Credit(points);
         if (duck) QZPool::Abandon(duck->object);
     }));
-}
-
-void PuzzleCtrl::FreeDuck(Ref<BubbleHandler> duck, std::function<void()> onArrival) {
-    if (missionCtrl) {
-        missionCtrl->SetMission(duck, std::move(onArrival));
-    } else if (onArrival) {
-        onArrival();
-    }
-}
-
-void PuzzleCtrl::AnnounceMoves() {
-    onRemainCount(remainCount);
-    onMoveLeft(remainCount);
 }
 
 void PuzzleCtrl::ContinueGame() {
@@ -181,7 +176,7 @@ void PuzzleCtrl::ContinueGame() {
 
 void PuzzleCtrl::InitAddMove(int addMoveCount) {
     remainCount += addMoveCount;
-    AnnounceMoves();
+    AnnounceMoves(remainCount);
 }
 
 void PuzzleCtrl::AddMove(int addMoveCount) {
@@ -200,7 +195,7 @@ std::vector<Ref<Object>> PuzzleCtrl::GetGridPointsSceneObject(const std::vector<
 }
 
 Ref<BubbleHandler> PuzzleCtrl::Shooter() const {
-    return items->Item() ? items->Item() : queue->Current();
+    return items->Shooter();
 }
 
 Ref<BubbleHandler> PuzzleCtrl::NextShooter() const {
@@ -208,11 +203,11 @@ Ref<BubbleHandler> PuzzleCtrl::NextShooter() const {
 }
 
 MatchSearch PuzzleCtrl::Search() const {
-    return {*grid, {currentPosition->Position(), aiming->Direction()}};
+    return aiming->Search();
 }
 
 ShotPath PuzzleCtrl::PreviewShot(float degrees) const {
-    return TraceShot(*this, currentPosition->Position(), Aiming::DirectionAt(degrees));
+    return TraceShot(*this, isSpinner, currentPosition->Position(), Aiming::DirectionAt(degrees));
 }
 
 bool PuzzleCtrl::ShootAt(float degrees) {
@@ -258,7 +253,7 @@ void PuzzleCtrl::ItemCancel() {
 }
 
 BubbleType PuzzleCtrl::CurrentItemType() const {
-    return items->Item() ? items->Item()->Kind() : BubbleType::Normal;
+    return items->CurrentItemType();
 }
 
 void PuzzleCtrl::SetRocketShooter() {

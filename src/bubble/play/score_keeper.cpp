@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bubble/board/floating_numbers.h"
+#include "bubble/board/match_search.h"
 #include "bubble/data/bubble_score.h"
 #include "bubble/play/boosters.h"
 #include "engine/core/language.h"
@@ -32,14 +33,14 @@ void GiveBack(Ref<BubbleHandler> bubble, const char* who) {
 }
 
 void ScoreKeeper::Reset() {
-    pc.scoreInfo = {};
-    if (pc.scoreText) pc.scoreText->SetText(BubbleScore::Format(0));
-    if (pc.scoreProgress) pc.scoreProgress->Init(pc.currentLevel->boardCondition.starScore);
+    tally.scoreInfo = {};
+    if (hud.scoreText) hud.scoreText->SetText(BubbleScore::Format(0));
+    if (hud.scoreProgress) hud.scoreProgress->Init(host.currentLevel->boardCondition.starScore);
     HidePraise();
 }
 
 void ScoreKeeper::InitComboScore() {
-    ScoreInfo& info = pc.scoreInfo;
+    ScoreInfo& info = tally.scoreInfo;
     info.popScore = info.dropScore = 0;
     info.popComboPositions.clear();
     info.dropComboPositions.clear();
@@ -47,25 +48,25 @@ void ScoreKeeper::InitComboScore() {
 }
 
 void ScoreKeeper::Credit(int points) {
-    pc.scoreInfo.score += points;
-    if (pc.scoreText) pc.scoreText->SetText(BubbleScore::Format(pc.scoreInfo.score));
-    if (pc.scoreProgress) pc.scoreProgress->SetProgress(pc.scoreInfo);
+    tally.scoreInfo.score += points;
+    if (hud.scoreText) hud.scoreText->SetText(BubbleScore::Format(tally.scoreInfo.score));
+    if (hud.scoreProgress) hud.scoreProgress->SetProgress(tally.scoreInfo);
 }
 
 bool ScoreKeeper::AwaitPop(Ref<BubbleHandler> bubble) {
-    const bool isNew = !Contains(pc.scoreInfo.matchBubbles, bubble);
-    if (isNew) pc.scoreInfo.matchBubbles.push_back(bubble);
+    const bool isNew = !Contains(tally.scoreInfo.matchBubbles, bubble);
+    if (isNew) tally.scoreInfo.matchBubbles.push_back(bubble);
     return isNew;
 }
 
 void ScoreKeeper::CountPop(Ref<BubbleHandler> bubble) {
     if (!AwaitPop(bubble)) return;
-    pc.scoreInfo.popScore += bubble->GetPopScore();
-    pc.scoreInfo.popComboPositions.push_back(bubble->object->Position());
+    tally.scoreInfo.popScore += bubble->GetPopScore();
+    tally.scoreInfo.popComboPositions.push_back(bubble->object->Position());
 }
 
 void ScoreKeeper::StopAwaiting(Ref<BubbleHandler> bubble) {
-    std::erase(pc.scoreInfo.matchBubbles, bubble);
+    std::erase(tally.scoreInfo.matchBubbles, bubble);
 }
 
 BubbleReport ScoreKeeper::Collect(const char* who) {
@@ -77,20 +78,20 @@ BubbleReport ScoreKeeper::Collect(const char* who) {
 }
 
 void ScoreKeeper::SetPopCombo() {
-    ScoreInfo& info = pc.scoreInfo;
+    ScoreInfo& info = tally.scoreInfo;
     info.popCombo = info.popScore > 0 ? std::min(info.popCombo + 1, Boosters::boosterComboCount) : -1;
     if (info.popCombo < 1) return;
-    pc.StartRoutine(CoComboAnimation(info.popScore * info.popComboMultiple[info.popCombo],
-                                     GetComboPosition(info.popComboPositions)));
+    host.StartRoutine(CoComboAnimation(info.popScore * info.popComboMultiple[info.popCombo],
+                                       GetComboPosition(info.popComboPositions)));
 }
 
 void ScoreKeeper::SetDropCombo() {
-    ScoreInfo& info = pc.scoreInfo;
+    ScoreInfo& info = tally.scoreInfo;
     if (info.popScore <= 0) info.dropCombo = -1;
     if (info.popScore <= 0 || info.dropScore <= 0) return;
     info.dropCombo = std::min<int>(info.dropCombo + 1, info.dropComboMultiple.size() - 1);
-    pc.StartRoutine(CoComboAnimation(info.dropScore * info.dropComboMultiple[info.dropCombo],
-                                     GetComboPosition(info.dropComboPositions)));
+    host.StartRoutine(CoComboAnimation(info.dropScore * info.dropComboMultiple[info.dropCombo],
+                                       GetComboPosition(info.dropComboPositions)));
 }
 
 Vec3 ScoreKeeper::GetComboPosition(const std::vector<Vec3>& positions) {
@@ -107,8 +108,8 @@ Routine ScoreKeeper::CoComboAnimation(int bonus, Vec3 position) {
     const std::string praise = RandomPraise();
     // Its words are wider than a bubble, and would be cut off beside a wall.
     constexpr float kHalfWidth = 1.3f;
-    position.x = Clamp(position.x, pc.minX + kHalfWidth, pc.maxX - kHalfWidth);
-    const auto label = TakeBubbleEffect<BubbleComboScoreHandler>("BubbleComboScore", pc.object->Parent(),
+    position.x = Clamp(position.x, stage.minX + kHalfWidth, stage.maxX - kHalfWidth);
+    const auto label = TakeBubbleEffect<BubbleComboScoreHandler>("BubbleComboScore", host.object->Parent(),
                                                                  position + BubbleLift::kTopmost);
     if (label) label->SetData(fmt::format("{}\n{}", bonus, praise));
     Credit(bonus);
@@ -119,10 +120,10 @@ void ScoreKeeper::AnimationGoodJob(int popNDropCount) {
     const bool isHuge = popNDropCount >= kHugeTurn;
     // One banner at a time, each from its start and for its full time.
     HidePraise();
-    (isHuge ? pc.goodjob2 : pc.goodjob1)->SetActive(true);
+    (isHuge ? stage.goodjob2 : stage.goodjob1)->SetActive(true);
     QZSoundHelper::Play(isHuge ? "play_30bubbles" : "play_15bubbles");
-    pc.StopRoutine("CoInactiveGoodjob");
-    pc.StartRoutine(CoInactiveGoodjob(), "CoInactiveGoodjob");
+    host.StopRoutine("CoInactiveGoodjob");
+    host.StartRoutine(CoInactiveGoodjob(), "CoInactiveGoodjob");
 }
 
 Routine ScoreKeeper::CoInactiveGoodjob() {
@@ -131,8 +132,8 @@ Routine ScoreKeeper::CoInactiveGoodjob() {
 }
 
 void ScoreKeeper::HidePraise() {
-    pc.goodjob1->SetActive(false);
-    pc.goodjob2->SetActive(false);
+    stage.goodjob1->SetActive(false);
+    stage.goodjob2->SetActive(false);
 }
 
 } // namespace dawdle::puzzle

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
 
 /// Adds up the score and shows it, pays the combos and praises big turns.
 class ScoreKeeper {
 public:
-    explicit ScoreKeeper(PuzzleCtrl& pc) : pc(pc) {}
+    ScoreKeeper(BoardHost& host, const Stage& stage, const Hud& hud, ScoreState& tally)
+        : host(host), stage(stage), hud(hud), tally(tally) {}
 
     /// Centred under the positions.
     static Vec3 GetComboPosition(const std::vector<Vec3>& positions);
@@ -37,7 +39,10 @@ private:
     Routine CoInactiveGoodjob();
     void HidePraise();
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Hud& hud;
+    ScoreState& tally;
 };
 
 /// Pools a bubble that has reported, which should still exist.

@@ -35,22 +35,23 @@ void ShooterQueue::Reset() {
 }
 
 Ref<BubbleHandler> ShooterQueue::MakeShooter(const Data::Bubble& info) const {
-    const auto bubble = BubbleHandler::Take(pc.shooterBoard, info);
+    const auto bubble = BubbleHandler::Take(stage.shooterBoard, info);
     bubble->SetRole("shooter");
     return bubble;
 }
 
 Vec3 ShooterQueue::Anchor(Slot slot) const {
-    return std::array{pc.currentPosition, pc.nextPosition, pc.thirdPosition, pc.fourthPosition}[slot]->Position();
+    return std::array{stage.currentPosition, stage.nextPosition, stage.thirdPosition, stage.fourthPosition}[slot]
+        ->Position();
 }
 
 std::vector<int> ShooterQueue::RemainingColors() const {
-    const auto colors = pc.grid->GetRemainColor(calculateColorLineCount);
-    return colors.empty() ? pc.currentLevel->boardCondition.color : colors;
+    const auto colors = stage.grid->GetRemainColor(calculateColorLineCount);
+    return colors.empty() ? host.currentLevel->boardCondition.color : colors;
 }
 
 int ShooterQueue::DrawColor(const std::vector<int>& colors) {
-    const auto& startColor = pc.currentLevel->boardCondition.startColor;
+    const auto& startColor = host.currentLevel->boardCondition.startColor;
     return shooterBubbleCreateCount < std::ssize(startColor) ? startColor[shooterBubbleCreateCount++]
                                                              : DrawRandomColor(colors);
 }
@@ -69,9 +70,9 @@ void ShooterQueue::Deal(Slot slot, const std::vector<int>& colors) {
 }
 
 void ShooterQueue::GenerateShooter(bool startGame) {
-    if (pc.items->Item()) return pc.items->PutAway();
+    if (items->Item()) return items->PutAway();
 
-    auto colors = pc.grid->GetEdgeColors(calculateColorLineCount, true);
+    auto colors = stage.grid->GetEdgeColors(calculateColorLineCount, true);
     if (colors.empty()) colors = RemainingColors();
     if (startGame) {
         Deal(kCurrent, colors);
@@ -115,25 +116,25 @@ void ShooterQueue::Resume() {
     const auto colors = RemainingColors();
     if (!Current()) Deal(kCurrent, colors);
     const bool nextWasHidden = !Next() || !Next()->object->ActiveSelf();
-    if (nextWasHidden && pc.remainCount > 1) {
+    if (nextWasHidden && level.remainCount > 1) {
         if (Next()) QZPool::Abandon(Next()->object);
         Deal(kNext, colors);
     }
-    if (!pc.items->Item()) Show();
+    if (!items->Item()) Show();
 }
 
 void ShooterQueue::Show() {
     for (const Slot slot : kSlots) {
         if (!slots[slot]) continue;
-        slots[slot]->object->SetActive(slot > kNext || pc.remainCount > slot);
+        slots[slot]->object->SetActive(slot > kNext || level.remainCount > slot);
         SetReadyEffect(*slots[slot], slot == kCurrent);
     }
 }
 
 void ShooterQueue::CheckRemainShooter() {
-    if (pc.grid->GetRemainCount() == 0) return;
+    if (stage.grid->GetRemainCount() == 0) return;
     const auto remaining = RemainingColors();
-    auto edge = pc.grid->GetEdgeColors(calculateColorLineCount, false);
+    auto edge = stage.grid->GetEdgeColors(calculateColorLineCount, false);
     if (edge.empty()) edge = remaining;
     for (const Slot slot : kSlots) {
         const auto bubble = slots[slot];
@@ -145,9 +146,9 @@ void ShooterQueue::CheckRemainShooter() {
 }
 
 void ShooterQueue::BallChange() {
-    const bool isReady = pc.State() == GAMESTATE::PLAY && pc.shooterState == ShooterState::Stay &&
-                         pc.ballChangeState == BallChangeState::None;
-    if (!isReady || pc.items->Item() || !Current() || !Next() || !Next()->object->ActiveSelf()) return;
+    const bool isReady = host.State() == GAMESTATE::PLAY && shotState.shooterState == ShooterState::Stay &&
+                         shotState.ballChangeState == BallChangeState::None;
+    if (!isReady || items->Item() || !Current() || !Next() || !Next()->object->ActiveSelf()) return;
     QZSoundHelper::Play("bubble_switch");
     HoldInput();
 
@@ -167,7 +168,7 @@ void ShooterQueue::BallChange() {
     }
     GlideBetween(kNext, kCurrent, {0.2f, 0.2f});
     Show();
-    pc.onItemReset();
+    reports.onItemReset();
 }
 
 void ShooterQueue::InsertBooster(BubbleType kind, Vec3 from) {
@@ -200,7 +201,7 @@ Ref<BubbleHandler> ShooterQueue::TakeFirst() {
 void ShooterQueue::Disappear() {
     for (const auto& bubble : slots) {
         if (!bubble || !bubble->object->ActiveSelf()) continue;
-        pc.StartRoutine(bubble->CoDisappearBubble([bubble] {
+        host.StartRoutine(bubble->CoDisappearBubble([bubble] {
             if (bubble) bubble->object->SetActive(false);
         }));
     }
@@ -210,7 +211,7 @@ void ShooterQueue::Appear() {
     HoldInput();
     Show();
     for (const Slot slot : kSlots) {
-        if (slots[slot]) pc.StartRoutine(slots[slot]->CoAppearBubble({}, kScales[slot]));
+        if (slots[slot]) host.StartRoutine(slots[slot]->CoAppearBubble({}, kScales[slot]));
     }
     CheckRemainShooter();
 }
@@ -219,7 +220,7 @@ void ShooterQueue::Glide(Slot to, Vec3 bend, Ease ease) {
     const Ref<Object> bubble = slots[to]->object;
     slots[to]->StopMoving();
     // Relative to the shooter's board, which may still be sliding in.
-    const std::vector path{pc.shooterBoard->ToLocal(bend), pc.shooterBoard->ToLocal(Anchor(to))};
+    const std::vector path{stage.shooterBoard->ToLocal(bend), stage.shooterBoard->ToLocal(Anchor(to))};
     Tween::LocalPath(bubble, path, kGlideSeconds, PathKind::Smooth).Easing(ease);
     Tween::Scale(bubble, Coordinate::sizeX * kScales[to], kGlideSeconds);
 }
@@ -229,9 +230,9 @@ void ShooterQueue::GlideBetween(Slot from, Slot to, Vec2 bulge) {
 }
 
 void ShooterQueue::HoldInput() {
-    pc.ballChangeState = BallChangeState::Change;
+    shotState.ballChangeState = BallChangeState::Change;
     hold.Kill();
-    hold = Delay(&pc, kGlideSeconds, [this] { pc.ballChangeState = BallChangeState::None; });
+    hold = Delay(&host, kGlideSeconds, [this] { shotState.ballChangeState = BallChangeState::None; });
 }
 
 } // namespace dawdle::puzzle

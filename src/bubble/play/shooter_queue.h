@@ -3,15 +3,22 @@
 #include <array>
 #include <vector>
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/board/board_host.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
+
+class ItemShooter;
 
 /// The bubbles waiting to be shot: the current and the next, and two more places behind them for when a booster has
 /// been pushed in front. It deals colours that the board can use.
 class ShooterQueue {
 public:
-    explicit ShooterQueue(PuzzleCtrl& pc) : pc(pc) {}
+    ShooterQueue(BoardHost& host, const Stage& stage, const Reports& reports, ShotState& shotState,
+                 const LevelState& level)
+        : host(host), stage(stage), reports(reports), shotState(shotState), level(level) {}
+    /// The item in the shooter, which is built after the queue.
+    void Wire(ItemShooter& itemShooter) { items = &itemShooter; }
 
     Ref<BubbleHandler> Current() const { return slots[kCurrent]; }
     Ref<BubbleHandler> Next() const { return slots[kNext]; }
@@ -52,7 +59,12 @@ private:
     void Show();
     Vec3 Anchor(Slot slot) const;
 
-    PuzzleCtrl& pc;
+    BoardHost& host;
+    const Stage& stage;
+    const Reports& reports;
+    ShotState& shotState;
+    const LevelState& level;
+    ItemShooter* items = nullptr;
     std::array<Ref<BubbleHandler>, 4> slots;
     std::vector<int> colorList;       ///< the last two colours drawn at random
     int shooterBubbleCreateCount = 0; ///< start colours used

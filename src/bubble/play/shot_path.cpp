@@ -1,6 +1,6 @@
 #include "bubble/play/shot_path.h"
 
-#include "bubble/play/puzzle_ctrl.h"
+#include "bubble/play/puzzle_state.h"
 
 namespace dawdle::puzzle {
 namespace {
@@ -18,16 +18,17 @@ void NoteBounce(ShotPath& path) {
 
 // Both walks give the direction at their end.
 
-Vec3 WalkToBoard(const PuzzleCtrl& pc, Vec3 at, Vec3 direction, ShotPath& path) {
-    const float ceiling = pc.grid->object->Position().y - HalfRow();
+Vec3 WalkToBoard(const Stage& stage, bool isSpinner, Vec3 at, Vec3 direction, ShotPath& path) {
+    const float ceiling = stage.grid->object->Position().y - HalfRow();
     while (at.y < ceiling) {
         const Vec3 ahead = at + direction * HalfRow();
-        const auto hit = CrossWall(pc, at, ahead);
+        const auto hit = CrossWall(stage, isSpinner, at, ahead);
         if (hit) {
             direction = hit->Reflect(direction);
             NoteBounce(path);
         }
-        const bool blocked = IsCollidingBubble(pc, at, ahead) || (hit && IsCollidingBubble(pc, at, hit->point));
+        const bool blocked = IsCollidingBubble(stage, isSpinner, at, ahead) ||
+                             (hit && IsCollidingBubble(stage, isSpinner, at, hit->point));
         if (blocked || path.reflectCount > kMostBounces) break;
         at = hit ? hit->point : ahead;
         path.movePaths.push_back(at);
@@ -35,22 +36,22 @@ Vec3 WalkToBoard(const PuzzleCtrl& pc, Vec3 at, Vec3 direction, ShotPath& path) 
     return direction;
 }
 
-Vec3 WalkRoundSpinner(const PuzzleCtrl& pc, Vec3 at, Vec3 direction, ShotPath& path) {
+Vec3 WalkRoundSpinner(const Stage& stage, bool isSpinner, Vec3 at, Vec3 direction, ShotPath& path) {
     ParkingStateInfo& parking = path.parkingStateInfo;
     parking.hitWallPos = at;
     direction *= kDotSpacing;
     while (path.reflectCount <= kMostBounces) {
         const Vec3 ahead = at + direction * HalfRow();
-        if (const auto hit = CrossWall(pc, at, ahead)) {
+        if (const auto hit = CrossWall(stage, isSpinner, at, ahead)) {
             if (hit->wall == WALL::BOTTOM) path.reflectCount = kMostBounces;
             parking.wall = hit->wall;
             parking.hitWallPos = at = hit->point;
             direction = hit->Reflect(direction);
             NoteBounce(path);
             path.movePaths.push_back(at);
-            if (IsCollidingBubble(pc, at + direction, at)) break;
+            if (IsCollidingBubble(stage, isSpinner, at + direction, at)) break;
         } else {
-            if (IsCollidingBubble(pc, at, ahead)) break;
+            if (IsCollidingBubble(stage, isSpinner, at, ahead)) break;
             path.movePaths.push_back(at = ahead);
         }
     }
@@ -77,7 +78,7 @@ void Land(const BubbleGrid& grid, Vec3 direction, ShotPath& path) {
 } // namespace
 
 // Only a wall that the step heads for counts, so rounding can neither bounce a shot twice nor let it through.
-std::optional<WallHit> CrossWall(const PuzzleCtrl& pc, Vec3 from, Vec3 to) {
+std::optional<WallHit> CrossWall(const Stage& stage, bool isSpinner, Vec3 from, Vec3 to) {
     const Vec3 step = to - from;
     const auto atX = [&](WALL wall, float x) {
         return WallHit{wall, {x, from.y + step.y / step.x * (x - from.x), from.z}};
@@ -85,25 +86,26 @@ std::optional<WallHit> CrossWall(const PuzzleCtrl& pc, Vec3 from, Vec3 to) {
     const auto atY = [&](WALL wall, float y) {
         return WallHit{wall, {from.x + step.x / step.y * (y - from.y), y, from.z}};
     };
-    if (step.x < 0 && to.x <= pc.minX) return atX(WALL::LEFT, pc.minX);
-    if (step.x > 0 && to.x >= pc.maxX) return atX(WALL::RIGHT, pc.maxX);
-    if (!pc.isSpinner) return {};
-    if (step.y < 0 && to.y <= pc.minY) return atY(WALL::BOTTOM, pc.minY);
-    if (step.y > 0 && to.y >= pc.maxY) return atY(WALL::TOP, pc.maxY);
+    if (step.x < 0 && to.x <= stage.minX) return atX(WALL::LEFT, stage.minX);
+    if (step.x > 0 && to.x >= stage.maxX) return atX(WALL::RIGHT, stage.maxX);
+    if (!isSpinner) return {};
+    if (step.y < 0 && to.y <= stage.minY) return atY(WALL::BOTTOM, stage.minY);
+    if (step.y > 0 && to.y >= stage.maxY) return atY(WALL::TOP, stage.maxY);
     return {};
 }
 
-bool IsCollidingBubble(const PuzzleCtrl& pc, Vec3 startPos, Vec3 endPos) {
+bool IsCollidingBubble(const Stage& stage, bool isSpinner, Vec3 startPos, Vec3 endPos) {
     constexpr float kProbeRadius = 0.1f;
-    return pc.isSpinner ? pc.grid->OverlapsBubble((startPos + endPos) / 2.f, kProbeRadius)
-                        : pc.grid->IsCollidingBubble(startPos, endPos);
+    return isSpinner ? stage.grid->OverlapsBubble((startPos + endPos) / 2.f, kProbeRadius)
+                     : stage.grid->IsCollidingBubble(startPos, endPos);
 }
 
-ShotPath TraceShot(const PuzzleCtrl& pc, Vec3 start, Vec3 direction) {
+ShotPath TraceShot(const Stage& stage, bool isSpinner, Vec3 start, Vec3 direction) {
     ShotPath path;
-    direction = pc.isSpinner ? WalkRoundSpinner(pc, start, direction, path) : WalkToBoard(pc, start, direction, path);
+    direction = isSpinner ? WalkRoundSpinner(stage, isSpinner, start, direction, path)
+                          : WalkToBoard(stage, isSpinner, start, direction, path);
     path.lost = path.reflectCount > kMostBounces;
-    if (!path.lost) Land(*pc.grid, direction, path);
+    if (!path.lost) Land(*stage.grid, direction, path);
     return path;
 }
 

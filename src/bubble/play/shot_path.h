@@ -8,7 +8,9 @@
 
 namespace dawdle {
 
-class PuzzleCtrl;
+namespace puzzle {
+struct Stage;
+}
 
 /// Where a shot stops.
 struct ParkingStateInfo {
@@ -46,12 +48,12 @@ struct WallHit {
     Vec3 Reflect(Vec3 direction) const { return direction * (OnSide() ? Vec3(-1, 1, 1) : Vec3(1, -1, 1)); }
 };
 
-/// Ordinary levels have only side walls.
-std::optional<WallHit> CrossWall(const PuzzleCtrl& pc, Vec3 from, Vec3 to);
+/// Ordinary levels have only side walls; a spinner's board has four.
+std::optional<WallHit> CrossWall(const Stage& stage, bool isSpinner, Vec3 from, Vec3 to);
 /// Whether a short step runs into a bubble.
-bool IsCollidingBubble(const PuzzleCtrl& pc, Vec3 startPos, Vec3 endPos);
+bool IsCollidingBubble(const Stage& stage, bool isSpinner, Vec3 startPos, Vec3 endPos);
 /// The flight from a world position along a unit direction, with the board as it stands.
-ShotPath TraceShot(const PuzzleCtrl& pc, Vec3 start, Vec3 direction);
+ShotPath TraceShot(const Stage& stage, bool isSpinner, Vec3 start, Vec3 direction);
 
 } // namespace puzzle
 } // namespace dawdle
