@@ -1,5 +1,6 @@
 #include "engine/net/http_server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -27,6 +28,18 @@ HttpServer::Request Convert(const httplib::Request& received) {
 void Send(HttpServer::Reply reply, httplib::Response& response) {
     response.status = reply.status;
     for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+    if (reply.chunkBytes) {
+        const std::size_t piece = std::max<std::size_t>(*reply.chunkBytes, 1);
+        return response.set_chunked_content_provider(
+            reply.contentType, [body = std::move(reply.body), piece](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < body.size()) {
+                    sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+                } else {
+                    sink.done();
+                }
+                return true;
+            });
+    }
     if (!reply.cutAfter) return response.set_content(reply.body, reply.contentType);
     response.set_content_provider(
         reply.body.size(), reply.contentType,

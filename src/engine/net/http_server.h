@@ -23,7 +23,8 @@ public:
         std::string body;
         int status = 200;
         std::string contentType = "text/plain; charset=utf-8";
-        std::optional<std::size_t> cutAfter = {}; ///< drops the connection after this many bytes of the body
+        std::optional<std::size_t> cutAfter = {};   ///< drops the connection after this many bytes of the body
+        std::optional<std::size_t> chunkBytes = {}; ///< sends the body chunked, in pieces of at most this many bytes
         std::map<std::string, std::string> headers = {};
     };
     using Handler = std::function<Reply(const Request&)>;

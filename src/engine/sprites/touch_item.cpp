@@ -34,6 +34,11 @@ void TouchItem::OnPointerClick(const PointerEvent& event) {
     if (target && !clickMessage.empty()) target->Send(clickMessage, object);
 }
 
+void TouchItem::SimulateClick(const PointerEvent& event) {
+    clickTarget = messageTarget;
+    OnPointerClick(event);
+}
+
 void TouchItem::OnDisable() {
     Button::OnDisable();
     finger.reset();

@@ -24,6 +24,8 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
     void OnDisable() override;
+    /// A whole tap without a finger, its message included: for a test driver.
+    void SimulateClick(const PointerEvent& event);
 
 private:
     std::optional<int> finger;

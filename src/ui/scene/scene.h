@@ -70,6 +70,8 @@ public:
     static bool ClosePopup(const std::string& popupName, std::any param = {});
     static Ref<Object> CurrentPopup();
     static bool IsPopupOpen();
+    /// Whether the manager found a popup of that name among its screens.
+    static bool IsKnownPopup(const std::string& popupName);
     /// Queued popups do not count.
     static bool IsPopupOpen(std::string_view popupName);
     static bool IsPopupClosing();

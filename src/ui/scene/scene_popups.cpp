@@ -112,6 +112,10 @@ PopupItem PopPopup() {
 
 } // namespace
 
+bool Scene::IsKnownPopup(const std::string& popupName) {
+    return static_cast<bool>(Lookup(State().popupCache, popupName));
+}
+
 bool Scene::ShowPopup(const std::string& popupName, std::any param, OnClose onClose) {
     const Ref<Object> popup = FindPopupToShow(popupName);
     if (!popup) return false;

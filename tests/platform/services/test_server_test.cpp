@@ -1,0 +1,293 @@
+#include "platform/services/test_server/server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
+#include <regex>
+
+#include <httplib.h>
+
+#include "engine/core/json.h"
+#include "engine/device/edition.h"
+#include "engine/net/http_server.h"
+#include "engine/render/text.h"
+#include "engine/sprites/touch_item.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/ui_rect.h"
+#include "platform/services/profile.h"
+#include "platform/services/test_server/element.h"
+#include "support/support.h"
+
+namespace dawdle {
+namespace {
+
+using namespace QTS;
+namespace Profile = Quillora::Profile;
+using test::Step;
+
+int FreePort() {
+    HttpServer probe([](const HttpServer::Request&) { return HttpServer::Reply{}; });
+    return probe.Port();
+}
+
+/// The box with its test server listening, as a driver meets it.
+class TestServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        port = FreePort();
+        Edition::Set(Server::kListenerSetting, "http://127.0.0.1:" + std::to_string(port));
+        Profile::SetUserLv(Profile::AD_TEST);
+        Step();
+        host = FindObject("AppiumServer", Inactive::Include);
+        ASSERT_TRUE(host);
+        server = host->Get<Server>();
+        ASSERT_TRUE(server);
+        ASSERT_EQ(server->State(), Server::EServerState::STARTED);
+    }
+
+    /// Sends on a thread of its own, as the driver would, while the frames go on.
+    httplib::Result Send(const std::string& path, const std::string& body = {}) {
+        auto reply = std::async(std::launch::async, [&] {
+            httplib::Client client("127.0.0.1", port);
+            client.set_read_timeout(20);
+            return body.empty() ? client.Get(path) : client.Post(path, body, "application/json");
+        });
+        EXPECT_TRUE(
+            test::AwaitThreads([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        return reply.get();
+    }
+
+    /// The reply to one action, read back as JSON.
+    Value Action(const std::string& action, const std::string& params = "{}") {
+        const auto reply =
+            Send("/action/", fmt::format(R"({{"cmd": "action", "action": "{}", "params": {}}})", action, params));
+        EXPECT_TRUE(reply);
+        if (!reply) return {};
+        const auto parsed = ValueFromJson(reply->body);
+        EXPECT_TRUE(parsed) << reply->body;
+        return parsed ? *parsed : Value();
+    }
+
+    static std::string ValueOf(const Value& reply) {
+        return reply.At("value").IsMap() || reply.At("value").IsList() ? ValueToJson(reply.At("value"))
+                                                                       : reply.At("value").AsText();
+    }
+    static std::string StatusOf(const Value& reply) { return reply.At("status").AsText(); }
+
+    int port = 0;
+    Ref<Object> host;
+    Ref<Server> server;
+};
+
+TEST_F(TestServer, AnswersTheDriversRoutesAndRefusesWhatIsNoCommand) {
+    const auto alive = Send("/alive/");
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(alive->body, "Appium-QTS Socket Server Ready");
+
+    const Value closed = Action("ClosePopup");
+    EXPECT_EQ(StatusOf(closed), "0");
+    EXPECT_EQ(ValueOf(closed), "");
+
+    test::ExpectError("Cannot queue an action of unknown command type: status");
+    const auto status = Send("/action/", R"({"cmd": "status", "action": "ClosePopup", "params": {}})");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->body, "");
+
+    test::ExpectError("has no request");
+    const Value unknown = Action("FlyToTheMoon");
+    EXPECT_EQ(StatusOf(unknown), "13");
+    EXPECT_EQ(ValueOf(unknown), "");
+
+    const auto elsewhere = Send("/elsewhere");
+    ASSERT_TRUE(elsewhere);
+    EXPECT_EQ(StatusOf(*ValueFromJson(elsewhere->body)), "13");
+
+    const Value commands = Action("GetEngineCommandList");
+    const std::string list = ValueFromJson(ValueOf(commands))->At("commands").AsText();
+    EXPECT_TRUE(list.starts_with("AdShow, CallAdManagerMethod, CallStatic, ChangeScene, ")) << list;
+    EXPECT_NE(list.find("GetSceneGraph, GetEngineCommandList, LoadLevel, "), std::string::npos) << list;
+    EXPECT_TRUE(list.ends_with("TouchMoveElement, TouchUpElement, ")) << list;
+    EXPECT_EQ(std::ranges::count(list, ','), 30);
+
+    // The layout a driver reads: every member on its own line.
+    EXPECT_EQ(StringResponse().ToJson(), "{ \n  \"status\": \"0\", \n  \"value\": \"\"\n  }");
+}
+
+TEST_F(TestServer, FindsElementsAndActsOnThem) {
+    const Ref<Object> menu = Object::Create("Menu (1)");
+    menu->Add<UiRect>();
+    menu->Add<Canvas>();
+    const Ref<Object> play = Object::Create("Play Button", menu);
+    play->Add<UiRect>()->SetSize({200, 100});
+    const Ref<Button> button = play->Add<Button>();
+    int clicks = 0;
+    button->onClick.Subscribe(button, [&] { ++clicks; });
+    const Ref<Object> field = Object::Create("Name", menu);
+    field->Add<UiRect>();
+    field->Add<InputField>()->text = "ab";
+    Step();
+
+    const Value found = Action("FindElement", R"({"strategy": "name", "selector": "Play Button:Button"})");
+    ASSERT_EQ(StatusOf(found), "0") << ValueOf(found);
+    const std::string id = ValueFromJson(ValueOf(found))->At("ELEMENT").AsText();
+    EXPECT_EQ(id, std::to_string(button->InstanceId()));
+
+    EXPECT_EQ(StatusOf(Action("ClickElement", fmt::format(R"({{"elementId": "{}", "x": 10, "y": 10}})", id))), "0");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(ValueOf(Action("GetElementAttribute", fmt::format(R"({{"elementId": "{}", "attribute": "name"}})", id))),
+              "Button");
+    const Value wrong =
+        Action("GetElementAttribute", fmt::format(R"({{"elementId": "{}", "attribute": "colour"}})", id));
+    EXPECT_EQ(StatusOf(wrong), "13");
+    EXPECT_EQ(ValueOf(wrong), "Unsupported element request");
+
+    EXPECT_EQ(ValueOf(Action("GetElementSize", fmt::format(R"({{"elementId": "{}"}})", id))),
+              R"({"width":"200","height":"100","depth":"0"})");
+    EXPECT_EQ(
+        ValueOf(Action("GetElementAttribute", fmt::format(R"({{"elementId": "{}", "attribute": "displayed"}})", id))),
+        "true");
+    // Half off the right edge: not displayed, though active.
+    play->Get<UiRect>()->SetAnchoredPosition({540, 0});
+    Step();
+    EXPECT_EQ(
+        ValueOf(Action("GetElementAttribute", fmt::format(R"({{"elementId": "{}", "attribute": "displayed"}})", id))),
+        "false");
+
+    const Value nameField = Action("FindElement", R"({"strategy": "name", "selector": "Name"})");
+    const std::string fieldId = ValueFromJson(ValueOf(nameField))->At("ELEMENT").AsText();
+    Action("SetElementText", fmt::format(R"({{"elementId": "{}", "text": "c"}})", fieldId));
+    EXPECT_EQ(field->Get<InputField>()->text, "abc");
+    EXPECT_EQ(ValueOf(Action("GetElementText", fmt::format(R"({{"elementId": "{}"}})", fieldId))), "abc");
+
+    const Value missing = Action("FindElement", R"({"strategy": "name", "selector": "Nowhere"})");
+    EXPECT_EQ(StatusOf(missing), "13");
+    EXPECT_EQ(ValueOf(missing), "Could not find <Transform> on <Nowhere>");
+    const Value none = Action("FindElement", R"({"strategy": "tag name", "selector": "nothing", "multiple": true})");
+    EXPECT_EQ(StatusOf(none), "0");
+    EXPECT_EQ(ValueOf(none), "[]");
+
+    // The page source nests the UI as the objects are nested, with names XML can take.
+    const std::string page = ValueOf(Action("PageSource"));
+    EXPECT_NE(page.find("<Play.Button "), std::string::npos) << page;
+    EXPECT_NE(page.find("clickable=\"true\""), std::string::npos) << page;
+    EXPECT_NE(page.find("resource-id=\"\""), std::string::npos) << page;
+}
+
+TEST_F(TestServer, HoldsALongPressForItsTimeBeforeItAnswers) {
+    const Ref<Object> knob = Object::Create("Knob");
+    const Ref<TouchItem> item = knob->Add<TouchItem>();
+    std::vector<std::pair<std::string, int>> heard;
+    item->onDown.Subscribe(item, [&] { heard.emplace_back("down", Time::FrameCount()); });
+    item->onRelease.Subscribe(item, [&] { heard.emplace_back("up", Time::FrameCount()); });
+    Step();
+    const std::string id = std::to_string(knob->InstanceId());
+    const Value held = Action("TouchLongClickElement", fmt::format(R"({{"elementId": "{}", "duration": 0.5}})", id));
+    EXPECT_EQ(StatusOf(held), "0");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, "down");
+    EXPECT_EQ(heard[1].first, "up");
+    EXPECT_GE(heard[1].second - heard[0].second, 30);
+}
+
+TEST_F(TestServer, ReleasesAWaitingDriverWhenItStops) {
+    std::promise<std::string> body;
+    std::thread driver([&] {
+        httplib::Client client("127.0.0.1", port);
+        const auto reply =
+            client.Post("/action/", R"({"cmd": "action", "action": "ClosePopup", "params": {}})", "application/json");
+        body.set_value(reply ? reply->body : "no reply");
+    });
+    // No frame runs the job: the server is switched off first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    host->SetActive(false);
+    driver.join();
+    // Released with the error reply, or with its connection closed when the listener stopped first.
+    const std::string reply = body.get_future().get();
+    EXPECT_TRUE(reply == "no reply" || reply.find("\"13\"") != std::string::npos) << reply;
+    EXPECT_EQ(server->State(), Server::EServerState::STOPPED);
+}
+
+TEST(TestServerParts, ElementIdsSplitAsTheDriverWritesThem) {
+    struct Case {
+        std::string id, object, component;
+        bool sticky;
+    } cases[] = {
+        {"QTS-0a1b2c3d-0000-1111-2222-333344445555:Button", "QTS-0a1b2c3d-0000-1111-2222-333344445555", "Button", true},
+        {"Panel", "Panel", "Transform", false},
+        {"Panel:[0]", "Panel", "Panel", false},
+        {"-42", "-42", "Transform", true},
+        {"a:b:c", "a", "c", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ElementId::ObjectPart(each.id), each.object) << each.id;
+        EXPECT_EQ(ElementId::ComponentPart(each.id), each.component) << each.id;
+        EXPECT_EQ(ElementId::IsSticky(each.id), each.sticky) << each.id;
+    }
+}
+
+TEST(TestServerParts, AStickyLendsItsObjectAnIdAndStaysAlone) {
+    const Ref<Object> placed = Object::Create("Placed");
+    placed->Add<Sticky>([](Sticky& sticky) { sticky.unsafe = false; });
+    const Ref<Object> added = Object::Create("Added");
+    const Ref<Sticky> late = added->Add<Sticky>();
+    test::Step();
+    EXPECT_TRUE(std::regex_match(placed->Get<Sticky>()->Id(), std::regex("QTS-[0-9a-f-]{36}")));
+    EXPECT_TRUE(late->Id().starts_with("QTS-UNSAFE-"));
+    EXPECT_EQ(ConstructElementId({added, late}), late->Id() + ":Sticky");
+    EXPECT_EQ(GetElementById(late->Id()).object, added);
+
+    const Ref<Object> twice = Object::Create("Twice");
+    twice->Add<Sticky>();
+    twice->Add<Sticky>();
+    test::ExpectError("You cannot attach more than one Sticky component to a single game object.");
+    test::Step();
+}
+
+TEST(TestServerParts, WithTheTestBitClearNothingListens) {
+    Profile::SetUserLv(Profile::DEFAULT_USER_LV);
+    test::Step();
+    EXPECT_FALSE(FindObject("AppiumServer", Inactive::Include));
+}
+
+/// The sizes of the chunks of a chunked reply, as they come over the wire.
+std::vector<std::size_t> ChunkSizes(int port, const std::string& path) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
+    const std::string request = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    ::send(socket, request.data(), request.size(), 0);
+    std::string all;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;)
+        all.append(buffer, static_cast<std::size_t>(got));
+    ::close(socket);
+    std::vector<std::size_t> sizes;
+    std::size_t at = all.find("\r\n\r\n");
+    if (at == std::string::npos) return {};
+    for (at += 4; at < all.size();) {
+        const std::size_t end = all.find("\r\n", at);
+        const std::size_t size = std::stoul(all.substr(at, end - at), nullptr, 16);
+        if (size == 0) break;
+        sizes.push_back(size);
+        at = end + 2 + size + 2;
+    }
+    return sizes;
+}
+
+TEST(TestServerParts, ALongReplyGoesOutInPiecesOfAThousandBytes) {
+    HttpServer listener([](const HttpServer::Request&) {
+        return HttpServer::Reply{.body = std::string(2500, 'x'), .chunkBytes = Server::kPieceBytes};
+    });
+    EXPECT_EQ(ChunkSizes(listener.Port(), "/"), (std::vector<std::size_t>{1000, 1000, 500}));
+}
+
+} // namespace
+} // namespace dawdle
