@@ -8,9 +8,8 @@
 #include "engine/core/screen.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/shatter.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
+#include "shell/game_manager.h" // for the switch that makes the clock end nothing
 #include "squid/common/run.h"
 #include "squid/glass_bridge/bridge_player.h"
 
@@ -180,7 +179,7 @@ void BridgeGame::showEnd() {
 void BridgeGame::showAllEnd() {
     for (const auto& panel : glassArr) panel->Get<MeshRenderer>()->color = kRestColor;
     MoveCamera(kStartView, kStartViewSeconds, [this] {
-        if (MyGameManager::isWuDi) {
+        if (Box::isWuDi()) {
             for (const auto& panel : resKuais) {
                 if (const auto marker = panel->Find("cube")) marker->SetActive(true);
             }
@@ -283,7 +282,7 @@ void BridgeGame::sucessJumpEnd() {
     }
     isStartJump = false;
     curRow += 1;
-    MyGameManager::Vibrate(kLandingShake);
+    Box::Vibrate(kLandingShake);
     showNextStep(true);
 }
 

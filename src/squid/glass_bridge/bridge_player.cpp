@@ -6,8 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "publisher/analytics.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "squid/common/level_base.h"
 #include "squid/common/run.h"
 #include "squid/glass_bridge/bridge_game.h"
@@ -56,7 +55,7 @@ void Game05Player::OnFrame() {
     shockTime += Time::Delta();
     if (shockTime < kShockEvery) return;
     shockTime = 0;
-    MyGameManager::Vibrate(kShockMillis);
+    Box::Vibrate(kShockMillis);
 }
 
 void Game05Player::OnTriggerEnter(const Contact3D& contact) {

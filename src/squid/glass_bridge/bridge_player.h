@@ -5,7 +5,7 @@
 #include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/ui/canvas.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
