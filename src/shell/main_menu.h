@@ -35,6 +35,8 @@ public:
     /// A tile was tapped; its name is the button key.
     void EnterGame(Ref<Object> btnObj);
     void loadAndEnterGame(std::string templateName);
+    /// Launches a copy of a template that no tile opens, as the running game.
+    void Enter(Ref<Object> original, const std::string& templateName);
     /// Launches the last game again.
     void ContinueYouYuGame() { loadAndEnterGame(lastGameTemplateName); }
     void onSmallGameWinCB(int t_rewardgoldcount);
@@ -59,7 +61,6 @@ private:
     void ShowSwitches(bool shown);
     void PlaceAds();
     void LaunchTestGame();
-    void Enter(Ref<Object> original, const std::string& templateName);
     void EnterFromBundle(const std::string& templateName);
     void ShowResult(int level, bool won);
 

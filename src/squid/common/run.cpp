@@ -2,17 +2,23 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/content/resources.h"
 #include "engine/content/scenes.h"
 #include "engine/core/registry.h"
 #include "engine/device/settings.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
+#include "squid/card_throw/card_throw.h"
+#include "squid/common/run_screens.h"
+#include "squid/common/squid_content.h"
 #include "squid/common/words.h"
 
 namespace dawdle {
 namespace {
 
 constexpr std::string_view kSaveKey = "savekey";
+constexpr std::string_view kAccountTemplate = "squid/common/run/account";
+constexpr std::string_view kRewardTemplate = "squid_level_07";
 constexpr int kGoldStep = 2;
 constexpr float kLineDelay = 0.1f;
 constexpr float kLineInset = 60;
@@ -144,6 +150,19 @@ void SquidGameController::onCurrentGameOverFunc() {
     SettleAccount([this](int rewardGold) { CompletePass(rewardGold); });
 }
 
+void SquidGameController::SettleAccount(std::function<void(int rewardGold)> onSettled) {
+    const auto account = Instantiate(Resources::Template(kAccountTemplate))->Get<ResultAccountController>();
+    const auto throwCards = [this, onSettled = std::move(onSettled)] {
+        const auto cards = SquidContent::Template("Run", kRewardTemplate);
+        if (!cards) return onSettled(m_CurrentRoundGoldCount);
+        onSetComnonUIState(true, true);
+        // Only the first pass of a run throws for free; after that the gold may be taken as it is.
+        Instantiate(cards)->Get<Level_07_Controller>()->onStartGame(m_CurrentGameDifficulty == 0,
+                                                                    m_CurrentRoundGoldCount, onSettled);
+    };
+    account->onInitResultAccountData(m_CurrentGameDifficulty + 1, m_CurrentRoundGoldCount, throwCards);
+}
+
 void SquidGameController::CompletePass(int rewardGold) {
     if (const int owed = std::abs(rewardGold - m_CurrentRoundGoldCount); owed > 0) {
         m_CurrentTotalGoldCount += owed;
@@ -170,6 +189,7 @@ void SquidGameController::onClickQuitSquidCB() {
 
 REGISTER_COMPONENT(ZR::ProessItemCtrl, onSetProessItemState);
 REGISTER_DERIVED(SquidGameController, ZR::BaseBeHaviour, m_CurrentTotalGoldCount, m_CurrentGameDifficulty,
-                 m_CurrentGameProessIndex, TestRotio, selectYouYuGame, onCurrentGameOverFunc, onClickQuitSquidCB);
+                 m_CurrentGameProessIndex, m_CurrentRoundGoldCount, TestRotio, selectYouYuGame, onUpdateGoldCount,
+                 onCurrentGameOverFunc, onClickQuitSquidCB);
 
 } // namespace dawdle

@@ -75,9 +75,10 @@ public:
     void OnFrame() override;
 
 private:
-    // The run has no levels and no account of its own yet, so these never call back.
+    // The run has no levels of its own yet, so this never calls back.
     void StartLevel(int /*difficulty*/, std::function<void()> /*onSetUp*/) {}
-    void SettleAccount(std::function<void(int rewardGold)> /*onSettled*/) {}
+    /// The account screen with the pass's gold, then the card throw that multiplies it.
+    void SettleAccount(std::function<void(int rewardGold)> onSettled);
     void StartCurrentLevel();
     void ShowGold();
 
