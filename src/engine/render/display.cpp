@@ -86,7 +86,10 @@ PixelRect ScreenInWindow(glm::ivec2 window) {
 
 struct Display::State {
     explicit State(const DisplayOptions& options)
-        : video(options.offscreen), offscreen(options.offscreen), drawsWhole(options.drawsWhole) {}
+        : video(options.offscreen), offscreen(options.offscreen), drawsWhole(options.drawsWhole) {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        unseen = offscreen || driver == "offscreen" || driver == "dummy";
+    }
 
     glm::ivec2 PixelSize() const {
         glm::ivec2 size = offscreenSize;
@@ -105,6 +108,7 @@ struct Display::State {
 
     Video video;
     bool offscreen;
+    bool unseen; ///< the window of a driver that shows it to no one, as when SDL is told to draw offscreen
     bool drawsWhole;
     glm::ivec2 offscreenSize{0};
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
@@ -208,7 +212,7 @@ void Display::DrawFloor() {
 }
 
 void Display::Present() {
-    if (state->offscreen) return glFlush();
+    if (state->unseen) return glFlush();
     if (!state->screen || Minimised()) return;
     const glm::ivec2 size = state->PixelSize();
     const PixelRect box = Letterbox(size);

@@ -208,20 +208,23 @@ bool FrameRecord::SameAs(const FrameRecord& last) const {
 
 std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecord& last,
                                                                 const PixelRect& screenBox) const {
-    if (changesBefore != last.changesAfter || ranEarly > 0 || readsScreen || feedback || screen != last.screen ||
-        calls.size() != last.calls.size()) {
+    if (changesBefore != last.changesAfter || ranEarly > 0 || readsScreen || feedback || screen != last.screen) {
         return std::nullopt;
     }
     const auto bytesOf = [](const FrameRecord& record, const Call& call) {
         return std::span(record.bytes).subspan(call.offset, call.size);
     };
+    const auto addAll = [&](std::vector<PixelRect>& boxes, const Note& note, std::size_t from, std::size_t to) {
+        for (std::size_t k = from; k < to; ++k) AddBox(boxes, note.shapes[k].box, screenBox);
+    };
     std::vector<PixelRect> boxes;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < std::min(calls.size(), last.calls.size()); ++i) {
         const Call &now = calls[i], &before = last.calls[i];
         const bool shapes = now.sort == Sort::ShapeDraw && before.sort == Sort::ShapeDraw;
         if (!shapes && now.sort == before.sort && SameBytes(bytesOf(*this, now), bytesOf(last, before))) continue;
         if (now.sort == Sort::ShapeData && before.sort == Sort::ShapeData) continue; // the draw's shapes tell
-        if (!shapes) return std::nullopt;
+        if (!shapes) break;
         // The shapes alike at the start and at the end are left out; the rest are drawn anew, where they were and
         // where they are.
         const Note &a = last.notes[before.note], &b = notes[now.note];
@@ -233,9 +236,20 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
         while (head < fewer && same(a.shapes[head], b.shapes[head])) ++head;
         while (tail < fewer - head && same(a.shapes[a.shapes.size() - 1 - tail], b.shapes[b.shapes.size() - 1 - tail]))
             ++tail;
-        for (const Note* note : {&a, &b}) {
-            for (std::size_t k = head; k + tail < note->shapes.size(); ++k)
-                AddBox(boxes, note->shapes[k].box, screenBox);
+        for (const Note* note : {&a, &b}) addAll(boxes, *note, head, note->shapes.size() - tail);
+    }
+    // From the first call that differs otherwise, both frames go their own ways to the end, as when a batch comes or
+    // goes at the top: what either draws from there, if it draws only flat shapes, is drawn anew where it was and
+    // where it is. What the calls before drew is the same; nothing after them reads their pixels, and what they
+    // set is set again by any later call that needs it, as it would be for a frame drawn whole.
+    for (const FrameRecord* record : {this, &last}) {
+        for (std::size_t k = i; k < record->calls.size(); ++k) {
+            const Call& call = record->calls[k];
+            if (call.sort == Sort::Drawing) return std::nullopt;
+            if (call.sort == Sort::ShapeDraw) {
+                const Note& note = record->notes[call.note];
+                addAll(boxes, note, 0, note.shapes.size());
+            }
         }
     }
     boxes = Merge(std::move(boxes));

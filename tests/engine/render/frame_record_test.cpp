@@ -64,6 +64,14 @@ TEST_F(KeptFrames, SmallChangesAreDrawnInPartAndLookTheSame) {
              scene->Find("far")->Get<Sprite>()->color = kGreen;
              scene->Find("moving")->Get<Sprite>()->color = kBlue;
          }},
+        // Batches that come or go: from there on each frame draws on its own.
+        {"the sprite on top goes", [&] { scene->Find("far")->SetActive(false); }},
+        {"one under the others goes", [&] { scene->Find("moving")->SetActive(false); }},
+        {"a sprite of its own comes on top",
+         [&] {
+             Spawn("{position: [-1.5, -3], Sprite: {image: ui/disc, size: 0.7, blend: additive, sortingOrder: 9}}");
+         }},
+        {"one under it comes back", [&] { scene->Find("far")->SetActive(true); }},
     };
     for (const auto& [change, make] : changes) {
         const long inPart = display.FramesDrawnInPart();
@@ -78,7 +86,10 @@ TEST_F(KeptFrames, WhatChangesEverythingIsDrawnWhole) {
         {"the camera moves", [&] { Camera::Main()->object->SetLocalPosition({0.1f, 0, -10}); }},
         {"the backdrop changes colour", [&] { Camera::Main()->background = kRed; }},
         {"a sprite grows over the screen", [&] { scene->Find("glass")->SetLocalScale({2, 4, 1}); }},
-        {"a sprite goes", [&] { scene->Find("far")->SetActive(false); }},
+        {"a camera that shows nothing comes on top in a corner",
+         [&] {
+             Spawn("{position: [100, 0, -10], Camera: {background: '#ff0000', depth: 1, viewport: [0, 0, 0.3, 0.2]}}");
+         }},
     };
     for (const auto& [change, make] : changes) {
         make();
