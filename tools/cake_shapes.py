@@ -115,6 +115,12 @@ def main():
                 models.append(f"  rotation: [90, 0, 0]")
                 models.append(f"  position: [0, {THICK / 2}, 0]")
                 models.append(f"  color: \"{'#E9A94B' if kind == 'piece' else '#EEB75E'}\"")
+        # The shape on its own, upright, as a winner holds it up.
+        models.append(f"engrave_{name.lower()}:")
+        models.append(f"  extrude: {pts([(x, y - centre[1]) for x, y in outline])}")
+        models.append(f"  depth: {THICK}")
+        models.append("  round: 0.012")
+        models.append('  color: "#EEB75E"')
         models.append(f"{name.lower()}_groove:")
         loop = outline + [outline[0]]
         models.append("  sweep: [" + ", ".join(f"[{fmt(x)}, {fmt(BOTTOM + THICK)}, {fmt(y)}]" for x, y in loop[::2] + [loop[-1]]) + "]")
@@ -122,6 +128,9 @@ def main():
         models.append("  detail: 0.5")
         models.append('  color: "#A8652A"')
 
+        templates.append(f"Engrave_{name}:")
+        templates.append(f"  resource: squid_assetbundle/ZR/Level_02Prefab/Engrave_{name}")
+        templates.append(f"  MeshRenderer: {{mesh: engrave_{name.lower()}, material: sugar}}")
         templates.append(f"{name}:")
         templates.append("  SugarCakeMainController:")
         templates.append("    m_PerList: [" + ", ".join(fmt((k + 0.5) / count) for k in range(count)) + "]")

@@ -27,6 +27,8 @@ constexpr float kWebInputDelay = 0.3f;
 constexpr float kResultDelay = 0.5f;
 constexpr int kStrokeShake = 150, kWarningShake = 50, kCrackShake = 200, kScratchShake = 200, kLossShake = 1000;
 constexpr Vec3 kNeedleBeside{0.44f, 0.12f, 0.5f};
+constexpr Vec3 kGripOffset{0, 1.6f, 0.3f}; ///< in the figure's own units, over its head
+constexpr float kHeldShapeSize = 1.3f;     ///< of the carved shape on show, against the cake's
 constexpr Vec3 kNeedleLying{0, 0, 104.3f}, kNeedleUpright{0, -91.342f, 0};
 
 /// The figure for each of the seven places: the player's own figure first, the others in turn.
@@ -106,9 +108,22 @@ void Level_02_Controller::PlaceContestants() {
         role->m_animator = figure->Get<Animator>();
         m_allPlayerObjList.push_back(figure);
         m_PlayerNpcControllerList.push_back(role);
-        if (place == 1) m_MainRoleController = role;
+        if (place == 1) {
+            m_MainRoleController = role;
+            HoldUpTheShape(role);
+        }
         figure->SetActive(false);
     }
+}
+
+void Level_02_Controller::HoldUpTheShape(const Ref<Level_02_RoleController>& winner) {
+    // The player's figure gets a place over its head for the shape it carved, to show it off as it dances.
+    const auto chest = winner->object->FindDeep("spine");
+    if (!chest) return;
+    const auto grip = Object::Create("TargPoint", chest);
+    grip->SetLocalPosition(kGripOffset);
+    grip->SetLocalScale(Vec3(kHeldShapeSize / chest->WorldScale().x));
+    winner->m_TargPointeObj = grip;
 }
 
 void Level_02_Controller::PlaceCakes() {

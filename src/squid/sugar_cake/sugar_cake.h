@@ -63,6 +63,7 @@ public:
 private:
     void onInitNodeData();
     void PlaceContestants();
+    void HoldUpTheShape(const Ref<Level_02_RoleController>& winner);
     void PlaceCakes();
     void onStartCameraAnimation();
     void onRayHitSelectCake(Vec2 point);
