@@ -1,10 +1,7 @@
-#include "engine/core/core.h"
-#include "engine/core/random.h"
+#include "engine/game_kit.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/text.h"
 #include "engine/sprites/particles.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -40,7 +37,7 @@ public:
     }
     void Pompa() {
         GestoreSuoni::Instance()->Play(suonoPompa, 1, 0.1f, 1, 0);
-        MyGameManager::Vibrate(4);
+        Box::Vibrate(4);
     }
     void LasciaPompa() { pompaGiu = false; }
     void Colora();
@@ -84,7 +81,7 @@ void Balloons::StaccaPalloncino() {
     meshPalloncino->SetWeight(numPalloncino, 0);
     valorePalloncino = 0;
     if (particelle) particelle->Play();
-    MyGameManager::Vibrate(15);
+    Box::Vibrate(15);
     NewShape();
     Colora();
     ++pallonciniScoppiati;

@@ -1,13 +1,10 @@
 #include <array>
 #include <string_view>
 
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/sprites/sprite.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 #include "toys/input/tilt.h"
 
 namespace dawdle {
@@ -163,7 +160,7 @@ void Accelerometro::Scuoti() {
         if (body)
             body->AddForce(Normalized(Vec2(RandomFloat(-1, 1), RandomFloat(-1, 1))) * potenzaShake, ForceKind::Impulse);
     });
-    MyGameManager::Vibrate(shakeVibration);
+    Box::Vibrate(shakeVibration);
 }
 
 void Accelerometro::EndGame() {

@@ -1,13 +1,8 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
-#include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -79,7 +74,7 @@ public:
 
     /// A bubble reports its pop.
     void AumentaScoppio() {
-        MyGameManager::Vibrate(3);
+        Box::Vibrate(3);
         scrittaBolle->SetText(std::to_string(++scoppiateTotale));
         GestoreSuoni::Instance()->Play(suoniBolla, 1, 0.05f);
         if (++scoppiate >= bolleDaGenerare) StartRoutine(RigeneraBolle());

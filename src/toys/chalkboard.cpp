@@ -1,10 +1,9 @@
 #include <array>
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "engine/sprites/sprite.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 #include "toys/common/texture_brush.h"
 #include "toys/input/drag.h"
 

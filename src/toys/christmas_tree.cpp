@@ -1,11 +1,9 @@
 #include <vector>
 
 #include "engine/animation/spring_bones.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/common/arithmetic.h"
 #include "toys/input/touchable.h"
 

@@ -1,10 +1,7 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
 #include "engine/core/language.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/toy_shelf.h"
-#include "shell/toy_sounds.h"
 #include "toys/common/knocks.h"
 #include "toys/stones.h"
 
@@ -23,7 +20,7 @@ public:
         if ((contact.other->name == "Pavimento" && LosesTheStack()) || contact.Speed() <= sogliaRumore) return;
         PlayKnock(suoni, contact.Speed(), randomPitch);
         if (vibrazione == 0) return;
-        MyGameManager::Vibrate(vibrazione);
+        Box::Vibrate(vibrazione);
         if (object->name == "tanQiu_Container") MyAudios::Instance()->PlaySound(tanQiu_touchQiangBi);
     }
 
@@ -49,7 +46,7 @@ public:
     void OnContactEnter(const Contact3D& contact) override {
         if (contact.Speed() <= sogliaRumore) return;
         PlayKnock(suoni, contact.Speed(), kKnockRandomPitch);
-        if (!noVibrazione) MyGameManager::Vibrate(7);
+        if (!noVibrazione) Box::Vibrate(7);
     }
 };
 

@@ -1,9 +1,8 @@
 #include "toys/darts.h"
 
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
-#include "engine/tween/tween.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/layers.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "engine/sprites/ribbon.h"
 

@@ -1,10 +1,7 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -33,7 +30,7 @@ void Bilancia::OnFrame() {
             if (Physics2D::OverlapPoint(Camera::Main()->ScreenToWorld(touch.position)) != myCollider2D) continue;
             tocchi = fingers;
             if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) continue;
-            MyGameManager::Vibrate(5);
+            Box::Vibrate(5);
             GestoreSuoni::Instance()->Play(suono, 1, 0.08f, 1, 0, true);
         }
     }

@@ -1,13 +1,8 @@
 #include <array>
 
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
-#include "engine/render/text.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 #include "toys/input/tilt.h"
 
 namespace dawdle {
@@ -84,7 +79,7 @@ public:
     void OnStart() override {
         const Ref<Text> text = object->Get<Text>();
         if (!text) return;
-        text->SetText(MyGameManager::IsChinese() ? "点数目标：7" : "Point target: 7");
+        text->SetText(Box::IsChinese() ? "点数目标：7" : "Point target: 7");
     }
 };
 
@@ -105,7 +100,7 @@ int Dado::GetNumero() const {
 void Dadi::OnStart() {
     Physics3D::SetGravity(gravita);
     for (const Ref<Dado>& dado : dadi) dadiRigid.push_back(dado->rigid);
-    if (!MyGameManager::IsChinese() && object->name.find("enterGame_shaiZi") == std::string::npos) {
+    if (!Box::IsChinese() && object->name.find("enterGame_shaiZi") == std::string::npos) {
         if (count_title) count_title->SetLocalPosition({-0.115f, -1.514f, 4.496f});
         if (count_num) count_num->SetLocalPosition({0.182f, -1.493f, 4.44f});
     }
@@ -125,7 +120,7 @@ void Dadi::Agita() {
                         ForceKind::Impulse);
         rigid->AddTorque(Vec3(sign(), sign(), sign()) * torquePotenza, ForceKind::Impulse);
     }
-    MyGameManager::Vibrate(kThrowVibration);
+    Box::Vibrate(kThrowVibration);
 }
 
 void Dadi::FineShake() {

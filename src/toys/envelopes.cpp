@@ -1,5 +1,5 @@
-#include "engine/core/core.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "toys/common/motion.h"
 
 namespace dawdle {

@@ -1,12 +1,8 @@
 #include <array>
 
-#include "engine/audio/sound_source.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/collider3d.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/common/own_material.h"
 #include "toys/input/touchable.h"
 
@@ -155,7 +151,7 @@ public:
         breatheToccato = false;
     }
 
-    void Vibra(int milli) { MyGameManager::Vibrate(milli); }
+    void Vibra(int milli) { Box::Vibrate(milli); }
     void Prova() { Log::Info("ok"); }
 
 private:

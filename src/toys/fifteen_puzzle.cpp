@@ -1,10 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/core/strings.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

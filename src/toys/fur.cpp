@@ -1,10 +1,9 @@
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/sprites/sprite.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 #include "toys/common/stroked_fabric.h"
 
 namespace dawdle {

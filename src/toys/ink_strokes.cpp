@@ -1,11 +1,9 @@
 #include "toys/ink_strokes.h"
 
-#include "engine/core/screen.h"
-#include "engine/core/time.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/sprites/sprite.h"
-#include "shell/audios.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/common/arithmetic.h"
 
 namespace dawdle {

@@ -3,13 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/audio/sound_source.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/core/layers.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "engine/sprites/ribbon.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,11 +1,9 @@
 #include <charconv>
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/sprites/sprite.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/input/touchable.h"
 
 namespace dawdle {
@@ -166,7 +164,7 @@ void Puzzle::OnRelease(const Tocco&) {
         Tween::Move(piece, slot, kHandleSeconds).Easing(curvaIncastro);
         if (!suoniPezzoMesso.empty())
             GestoreSuoni::Instance()->Play(suoniPezzoMesso[pezziSuonati++ % suoniPezzoMesso.size()], 1, 0, 0.5f);
-        MyGameManager::Vibrate(kSnapVibration);
+        Box::Vibrate(kSnapVibration);
     } else {
         Stack(*piece, curSelectIndex++, minZ);
         minZ -= kDepthStep;

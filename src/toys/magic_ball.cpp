@@ -1,16 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_source.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/log.h"
-#include "engine/core/random.h"
-#include "engine/render/text.h"
+#include "engine/game_kit.h"
 #include "engine/sprites/sprite.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/input/tilt.h"
 
 namespace dawdle {
@@ -66,7 +59,7 @@ void MagicBall::OnFrame() {
         telecamera->SetLocalPosition(
             {RandomFloat(-potenzaShake, potenzaShake), RandomFloat(-potenzaShake, potenzaShake), at.z});
         timerShaking = kShakeOver;
-        MyGameManager::Vibrate(8);
+        Box::Vibrate(8);
         suonoCassa->volume = 1;
     }
     timerShaking -= Time::Delta();
@@ -87,7 +80,7 @@ Routine MagicBall::Rivela() {
     isPlaying = true;
     pernoDelPerno->SetLocalEuler({0, 0, RandomFloat(-45, 45)});
     GestoreSuoni::Instance()->Play(suonoAppari, 1, 0.1f, 0.02f, 0, false);
-    const auto& answers = MyGameManager::IsChinese() && !risposteCinesi.empty() ? risposteCinesi : risposte;
+    const auto& answers = Box::IsChinese() && !risposteCinesi.empty() ? risposteCinesi : risposte;
     if (!answers.empty()) scrittaRisposta->SetText(RandomItem(answers));
     while (spriteRisposta->color.a >= 0) {
         spriteRisposta->color.a -= Time::Delta() * velocitaFadeOut;

@@ -1,5 +1,4 @@
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "toys/input/touchable.h"
 

@@ -1,10 +1,6 @@
-#include "engine/core/core.h"
-#include "engine/core/random.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/body3d.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/input/touchable.h"
 
 namespace dawdle {
@@ -80,7 +76,7 @@ void SaccoBoxe::ColpoSfx(const Tocco& tocco) {
 
     PlayQuanJiTeXiaoAni({at.x + inward * kFlashOffset, at.y + kFlashOffset, at.z});
     GestoreSuoni::Instance()->Play(suonoPugno, 1, 0.2f, 0.8f, 0);
-    MyGameManager::Vibrate(7);
+    Box::Vibrate(7);
 }
 
 void SaccoBoxe::PlayQuanJiTeXiaoAni(Vec3 worldPos) {

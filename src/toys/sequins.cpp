@@ -1,9 +1,8 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/draw_list.h"
 #include "engine/sprites/sprite.h"
 #include "publisher/plat_utils.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 #include "toys/common/stroked_fabric.h"
 
 namespace dawdle {

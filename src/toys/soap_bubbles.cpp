@@ -1,11 +1,8 @@
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/sprites/sprite.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -35,7 +32,7 @@ public:
             if (Physics2D::OverlapPoint(Vec2(Camera::Main()->ScreenToWorld(touch.position))) != col) continue;
             GestoreSuoni::Instance()->Play(RandomItem(suoni), 1, 0.1f);
             Scompari();
-            MyGameManager::Vibrate(13);
+            Box::Vibrate(13);
         }
     }
 

@@ -1,10 +1,8 @@
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/sprites/sprite.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -132,7 +130,7 @@ public:
         if (!Physics3D::Raycast(teleCamera->ScreenRay(touch->position), kRayLength, layerMask)) return;
         timer += Time::Delta();
         if (timer <= sogliaTimer) return;
-        MyGameManager::Vibrate(3);
+        Box::Vibrate(3);
         timer = 0;
     }
 

@@ -1,9 +1,7 @@
 #include <map>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "toys/input/drag.h"
 
 namespace dawdle {
@@ -22,7 +20,7 @@ public:
         const Ref<Body3D> held = dragger ? dragger->myRigid : Ref<Body3D>();
         if (held && held != lastHeld) {
             GestoreSuoni::Instance()->Play(suonoStretta, 1, 0.08f, 0.8f, 1);
-            MyGameManager::Vibrate(5);
+            Box::Vibrate(5);
         }
         lastHeld = held;
         const float t = Time::Delta();

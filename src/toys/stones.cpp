@@ -1,7 +1,7 @@
 #include "toys/stones.h"
 
-#include "engine/core/core.h"
 #include "engine/core/language.h"
+#include "engine/game_kit.h"
 #include "shell/toy_shelf.h"
 
 namespace dawdle {

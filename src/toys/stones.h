@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
 #include "toys/input/touchable.h"
 

@@ -1,11 +1,8 @@
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/body3d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sprites/ribbon.h"
-#include "engine/tween/tween.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 #include "toys/input/touchable.h"
 
 namespace dawdle {

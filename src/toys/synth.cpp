@@ -2,13 +2,8 @@
 #include <cmath>
 #include <map>
 
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/ui_rect.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

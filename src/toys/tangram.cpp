@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/figure.h"
 #include "engine/physics2d/physics2d.h"
 

@@ -1,6 +1,4 @@
-#include "engine/audio/sound_source.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "toys/common/motion.h"
 
 namespace dawdle {

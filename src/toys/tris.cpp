@@ -1,13 +1,8 @@
 #include <array>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/image.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -93,7 +88,7 @@ void TrisController::Play(size_t clip, float randomPitch, int channel) {
 
 void TrisController::CliccaHotspot(int val) {
     if (cantTouch || !tuoTurno || val < 0 || val > 8 || matrice[val] != 0) return;
-    MyGameManager::Vibrate(7);
+    Box::Vibrate(7);
     Compari(1, val);
     ControllaSeVinto();
 }

@@ -1,11 +1,5 @@
-#include "engine/audio/sound_source.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/input/input.h"
-#include "engine/render/text.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -71,7 +65,7 @@ void InterruttoreRompitratta::Flip(bool on) {
     Tween::Move(pulsante, (on ? posizioneOn : posizioneOff)->Position(), velocitaPulsante).Easing(curvaPulsante);
     GestoreSuoni::Instance()->Play(suoni, on ? 1 : 0.9f, 0, 1, on ? 1 : 0);
     scrittaPunti->SetText(std::to_string(++punti));
-    MyGameManager::Vibrate(8);
+    Box::Vibrate(8);
 }
 
 void InterruttoreRompitratta::PaintLamp() {

@@ -1,11 +1,8 @@
 #include "engine/animation/animator.h"
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
-#include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "toys/common/own_material.h"
 #include "toys/input/touchable.h"
 
@@ -138,7 +135,7 @@ private:
         if (vecchiaDirezione * distanza < 0) dentiFatti = 0;
         if (accumulatoreRumore <= sogliaRumore) return;
         ++dentiFatti;
-        MyGameManager::Vibrate(7);
+        Box::Vibrate(7);
         accumulatoreRumore = 0;
         if (altoparlante->IsPlaying()) return;
         altoparlante->pitch = std::min(1 + kPitchPerTooth * static_cast<float>(dentiFatti), kHighestPitch);
@@ -149,7 +146,7 @@ private:
         constexpr float kDrop = 2, kPartingSpeed = 0.3f;
         altoparlante2->pitch = 1 + RandomFloat(-0.1f, 0.1f);
         altoparlante2->Play();
-        MyGameManager::Vibrate(13);
+        Box::Vibrate(13);
         isFineCerniera = true;
         pirulinoToccato = canInput = false;
         dentiFatti = 0;

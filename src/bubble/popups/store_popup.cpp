@@ -4,7 +4,7 @@
 #include "engine/core/registry.h"
 #include "engine/sprites/sprite_scroll_area.h"
 #include "platform/services/wallet/wallet.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -58,8 +58,8 @@ public:
             Wallet::Save();
             SetText();
         };
-        MyGameManager::ShowVideoAd(this, pay, amount ? fmt::format("视频奖励{}金币成功", amount) : "",
-                                   amount ? fmt::format("video reward  {} coins succeed", amount) : "");
+        Box::ShowVideoAd(this, pay, amount ? fmt::format("视频奖励{}金币成功", amount) : "",
+                         amount ? fmt::format("video reward  {} coins succeed", amount) : "");
         Click();
     }
 

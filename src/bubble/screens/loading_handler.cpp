@@ -4,7 +4,7 @@
 #include "engine/render/text.h"
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/consent/consent.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "ui/widgets/sprite_extensions.h"
 
 namespace dawdle {
@@ -23,7 +23,7 @@ public:
                 Log::Info("跳转启动");
                 if (self) self->StartRoutine(self->CoMoveProgress());
             },
-            [] { Scenes::Load(MyGameManager::curMainSceneName()); });
+            [] { Scenes::Load(Box::curMainSceneName()); });
     }
 
     // A load that is held back for good would keep every later one waiting.

@@ -1,9 +1,7 @@
 #include "minigames/caWu/foggy_window.h"
 
-#include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/input/input.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {

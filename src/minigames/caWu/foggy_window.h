@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/audio/sound_takes.h"
+#include "engine/game_kit.h"
 #include "minigames/parts/scratch_layer.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

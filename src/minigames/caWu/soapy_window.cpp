@@ -1,10 +1,6 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/registry.h"
-#include "engine/core/screen.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/ui/pointer.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/common/texture_brush.h"
 
 namespace dawdle {

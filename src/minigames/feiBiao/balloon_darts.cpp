@@ -1,11 +1,9 @@
 #include "minigames/feiBiao/balloon_darts.h"
 
-#include "engine/core/screen.h"
-#include "engine/core/time.h"
 #include "engine/device/device.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/collider2d.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/collider2d.h"
-#include "engine/ui/image.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

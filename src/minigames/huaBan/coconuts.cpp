@@ -2,14 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -92,7 +87,7 @@ public:
         if (name.find("down") == std::string::npos && name.find("yeZi") == std::string::npos) return;
         hasPlaySound = true;
         MyAudios::Instance()->PlaySound(colliderClip.Next());
-        MyGameManager::Vibrate(20);
+        Box::Vibrate(20);
     }
 };
 

@@ -1,5 +1,4 @@
-#include "engine/core/core.h"
-#include "engine/render/text.h"
+#include "engine/game_kit.h"
 #include "minigames/jianPan/expressions.h"
 #include "shell/key_button.h"
 

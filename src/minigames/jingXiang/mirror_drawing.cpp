@@ -1,9 +1,8 @@
 #include "minigames/jingXiang/mirror_drawing.h"
 
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

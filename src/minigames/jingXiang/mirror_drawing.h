@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "engine/audio/sound_source.h"
+#include "engine/game_kit.h"
 #include "engine/sprites/ribbon.h"
 #include "engine/sprites/sprite.h"
-#include "engine/ui/pointer.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,7 +1,5 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,7 +1,5 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/registry.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -22,7 +20,7 @@ private:
 
 void enterGame_kaiGuanDeng::Btn_SwtichDeng(Ref<Object> clickObj) {
     GestoreSuoni::Instance()->Play(switchAudioClip, 1, kPitchVariation, 1, 0, /*waitForComplete*/ true);
-    MyGameManager::Vibrate(kVibrationMilliseconds);
+    Box::Vibrate(kVibrationMilliseconds);
 
     const bool lit = !kaiDeng->ActiveSelf();
     kaiDeng->SetActive(lit);

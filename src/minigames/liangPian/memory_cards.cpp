@@ -1,10 +1,6 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
 #include "engine/core/language.h"
-#include "engine/render/text.h"
-#include "engine/ui/ui_rect.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,11 +1,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/core.h"
-#include "engine/core/random.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/sprites/sprite.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

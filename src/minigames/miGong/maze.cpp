@@ -1,7 +1,6 @@
 #include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -27,7 +26,7 @@ public:
     Asset<SoundClip> winClip;
 
     void OnCreate() override {
-        reStartText->SetText(MyGameManager::IsChinese() ? "重来" : "restart");
+        reStartText->SetText(Box::IsChinese() ? "重来" : "restart");
         curMap = 1;
         StartGame();
     }

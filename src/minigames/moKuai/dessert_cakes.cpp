@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "engine/input/input.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,5 +1,5 @@
 #include "engine/game_kit.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

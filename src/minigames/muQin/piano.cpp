@@ -1,9 +1,4 @@
-#include "engine/audio/sound_source.h"
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/ui/image.h"
-#include "engine/ui/pointer.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -1,9 +1,8 @@
 #include "minigames/paoMo/bubble_film.h"
 
-#include "engine/core/registry.h"
 #include "engine/device/settings.h"
-#include "engine/input/input.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {

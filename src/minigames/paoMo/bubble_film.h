@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/content/asset.h"
-#include "engine/ui/pointer.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

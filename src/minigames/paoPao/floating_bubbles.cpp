@@ -1,16 +1,9 @@
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/sprites/sprite.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -75,7 +68,7 @@ public:
         allTweens.KillAll();
         rigidbody2D->type = BodyType::Static;
         MyAudios::Instance()->PlaySound(pressClip.Next(), false, 1, RandomFloat(0.8f, 1.1f));
-        MyGameManager::Vibrate(20);
+        Box::Vibrate(20);
         const auto& style = cuiYangShis[RandomInt(0, static_cast<int>(cuiYangShis.size()))];
         style->SetActive(true);
         for (const auto& piece : style->Children()) {

@@ -1,8 +1,6 @@
 #include "minigames/parts/pointer_trails.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

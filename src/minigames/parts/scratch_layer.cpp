@@ -1,6 +1,6 @@
 #include "minigames/parts/scratch_layer.h"
 
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/image.h"
-#include "engine/ui/pointer.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -1,7 +1,6 @@
 #include "minigames/parts/touch_parts.h"
 
-#include "engine/core/log.h"
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/pointer.h"
+#include "engine/game_kit.h"
 
 // Small reactions to a finger that any mini-game's template may use.
 namespace dawdle {

@@ -1,11 +1,5 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/pointer.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -99,7 +93,7 @@ void enterGame_qiQiu::QiQiuBaoZha() {
     const Ref<Object> balloon = curQiQiu;
     balloon->Find("explosion_tx")->SetActive(true);
     GestoreSuoni::Instance()->Play(qiQiuExplsieon, 1, 0.15f, 1, 0, false);
-    MyGameManager::Vibrate(20);
+    Box::Vibrate(20);
     // Kept in the list, so that a game closed in this moment runs none of it.
     Delay(allTweens, 0.1f, [this, balloon] {
         balloon->Find("explosion_tx")->SetActive(false);

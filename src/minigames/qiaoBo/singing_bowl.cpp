@@ -1,9 +1,6 @@
-#include "engine/core/core.h"
-#include "engine/render/text.h"
+#include "engine/game_kit.h"
 #include "engine/ui/canvas.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -27,7 +24,7 @@ public:
     /// One strike.
     void QiaoMuYu() {
         if (std::exchange(swinging, true)) return;
-        MyGameManager::Vibrate(20);
+        Box::Vibrate(20);
         Tween::Sequence(alltweens)
             .Append(Tween::LocalRotateZ(qiaoBang, kStruckAngle, kSwingSeconds))
             .Append(Tween::LocalRotateZ(qiaoBang, kRestAngle, kSwingSeconds))
@@ -47,7 +44,7 @@ private:
     }
 
     void FloatTip() {
-        const auto& pool = MyGameManager::IsChinese() ? showTips_cn : showTips_en;
+        const auto& pool = Box::IsChinese() ? showTips_cn : showTips_en;
         const auto idle = std::ranges::find_if(pool, [](const auto& tip) { return !tip->ActiveSelf(); });
         if (idle == pool.end()) return;
         const Ref<Object> tip = *idle;

@@ -1,9 +1,7 @@
 #include <charconv>
 
 #include "engine/game_kit.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -68,7 +66,7 @@ public:
         else
             isDowning = true;
         if (!canQieMaioBao) return;
-        MyGameManager::Vibrate(kChopVibration);
+        Box::Vibrate(kChopVibration);
         canQieMaioBao = false;
         Delay(allTweens, kCutDelay * maxQieSpeed / qieSpeed, [this] { QieMiaoBao(); });
     }

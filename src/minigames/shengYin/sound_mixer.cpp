@@ -1,9 +1,6 @@
 #include <vector>
 
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/ui/pointer.h"
+#include "engine/game_kit.h"
 #include "engine/ui/slider.h"
 
 namespace dawdle {

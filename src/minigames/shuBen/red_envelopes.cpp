@@ -1,11 +1,7 @@
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,8 +1,7 @@
 #include <array>
 
-#include "engine/core/core.h"
-#include "engine/tween/tween.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

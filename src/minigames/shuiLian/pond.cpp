@@ -2,16 +2,9 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/core/screen.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -93,7 +86,7 @@ public:
     void OnContactEnter(const Contact2D& contact) override {
         if (contact.Speed() <= kSoftest) return;
         GestoreSuoni::Instance()->Play(suonoCollisione, 1, 0.2f, 1, 1, false);
-        MyGameManager::Vibrate(15);
+        Box::Vibrate(15);
     }
 
     void OnPointerDown(const PointerEvent& event) override { mouseDownPos = event.position; }

@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/random.h"
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
-#include "engine/tween/tween.h"
+#include "engine/game_kit.h"
 #include "publisher/plat_utils.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -116,7 +112,7 @@ void shuoSi_food::Land() {
     rb->gravityScale = 1;
     ++shouSi_1->curDieNum;
     MyAudios::Instance()->PlaySound(foodDrapClip.Next(), false, 1, 1);
-    MyGameManager::Vibrate(20);
+    Box::Vibrate(20);
     shouSi_1->BirthDanGao(false);
 }
 

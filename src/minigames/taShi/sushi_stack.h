@@ -3,11 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/physics2d/collider2d.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

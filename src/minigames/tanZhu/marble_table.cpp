@@ -1,10 +1,6 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/screen.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

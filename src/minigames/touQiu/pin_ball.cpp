@@ -1,12 +1,8 @@
 #include <stack>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/render/text.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -130,7 +126,7 @@ void enterGame_touQiu::BtnShoot() {
     if (!canShoot) return;
     canShoot = false;
     MyAudios::Instance()->PlaySound(shootClip.Next());
-    MyGameManager::Vibrate(kShotVibration);
+    Box::Vibrate(kShotVibration);
     curShootZhen->ri->type = BodyType::Dynamic;
     curShootZhen->ri->gravityScale = 1;
     curShootZhen->ri->AddForce({0, shotImpulse}, ForceKind::Impulse);

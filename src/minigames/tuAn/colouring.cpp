@@ -1,12 +1,8 @@
 #include "minigames/tuAn/colouring.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/strings.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "engine/ui/image.h"
+#include "engine/game_kit.h"
 #include "publisher/plat_utils.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/registry.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_rect.h"
 
 namespace dawdle {
 

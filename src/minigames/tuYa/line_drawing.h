@@ -3,9 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "engine/game_kit.h"
 #include "engine/render/texture.h"
-#include "engine/ui/pointer.h"
 
 namespace dawdle {
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "publisher/plat_utils.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

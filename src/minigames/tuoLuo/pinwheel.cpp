@@ -1,9 +1,5 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/registry.h"
-#include "engine/core/screen.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

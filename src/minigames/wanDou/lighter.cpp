@@ -1,6 +1,5 @@
-#include "engine/audio/sound_takes.h"
-#include "engine/core/registry.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,7 +1,6 @@
 #include "engine/game_kit.h"
 #include "minigames/parts/scratch_layer.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

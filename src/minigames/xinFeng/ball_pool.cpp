@@ -2,13 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/random.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -59,8 +54,8 @@ public:
         minY = down->Position().y;
         maxX = right->Position().x;
         minX = left->Position().x;
-        titleCn->SetActive(MyGameManager::IsChinese());
-        titleEn->SetActive(!MyGameManager::IsChinese());
+        titleCn->SetActive(Box::IsChinese());
+        titleEn->SetActive(!Box::IsChinese());
         curTargetNum = 1;
         StartGame();
     }
@@ -98,7 +93,7 @@ public:
 
     void Win() {
         MyAudios::Instance()->PlaySound(winClip);
-        MyGameManager::Vibrate(20);
+        Box::Vibrate(20);
         Delay(allTweens, kNextDelay, [this] {
             curTargetNum = curTargetNum % kTargets + 1;
             StartGame();

@@ -1,7 +1,6 @@
-#include "engine/core/core.h"
 #include "engine/device/device.h"
-#include "engine/input/input.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

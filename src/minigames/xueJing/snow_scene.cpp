@@ -1,6 +1,5 @@
-#include "engine/core/core.h"
-#include "engine/tween/tween.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,13 +1,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/core/core.h"
-#include "engine/input/input.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_rect.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -79,7 +74,7 @@ void enterGame_yaCheng::OnFrame() {
             const bool landsOrLeaves = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Ended;
             if (landsOrLeaves && onPlate && touchPosDic.First(touch)) {
                 standVal = RandomFloat(kLightest, kHeaviest);
-                MyGameManager::Vibrate(kPressVibration);
+                Box::Vibrate(kPressVibration);
                 GestoreSuoni::Instance()->Play(touchAudioClip, 1, kPressRandomPitch, 1, 0, true);
                 if (touch.phase == TouchPhase::Began && canTween) Jiggle();
             }

@@ -1,10 +1,7 @@
 #include <algorithm>
 
-#include "engine/audio/sound_source.h"
-#include "engine/core/core.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

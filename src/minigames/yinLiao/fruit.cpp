@@ -1,10 +1,10 @@
 #include "minigames/yinLiao/fruit.h"
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/body2d.h"
 #include "engine/sprites/sprite.h"
 #include "minigames/yinLiao/fruit_game.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {

@@ -1,12 +1,9 @@
 #include "minigames/yinLiao/fruit_game.h"
 
-#include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/body2d.h"
 #include "minigames/yinLiao/fruit.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/audio/sound_takes.h"
-#include "engine/content/asset.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

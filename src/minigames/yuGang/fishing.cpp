@@ -1,10 +1,7 @@
 #include "minigames/yuGang/fishing.h"
 
-#include "engine/core/screen.h"
-#include "engine/core/time.h"
-#include "engine/ui/image.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -97,7 +94,7 @@ void buYu_IPoint::OnPointerDown(const PointerEvent& event) {
     const Ref<enterGame_buYu> game = enterGame_buYu_1;
     if (!game || !game->canBuYu) return;
     game->canBuYu = false;
-    MyGameManager::Vibrate(kVibrateMs);
+    Box::Vibrate(kVibrateMs);
     wang->SetActive(true);
     wang->SetLocalScale({kOpenScale, kOpenScale, 1});
     wangPar->SetPosition({event.position, wangPar->Position().z});
@@ -154,7 +151,7 @@ void buYu_IPoint::Catch(Ref<buYu_yu> fish) {
 }
 
 void buYu_IPoint::ShowCaption(const std::string& name) {
-    const Ref<Object> caption = title->Find((MyGameManager::IsChinese() ? "cn/" : "en/") + name);
+    const Ref<Object> caption = title->Find((Box::IsChinese() ? "cn/" : "en/") + name);
     if (!caption) return;
     caption->SetActive(true);
     Delay(enterGame_buYu_1->allTweens, kCaptionSeconds, [caption] { caption->SetActive(false); });

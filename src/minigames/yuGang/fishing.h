@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/ui/image.h"
-#include "engine/ui/pointer.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

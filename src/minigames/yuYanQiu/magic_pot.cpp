@@ -1,16 +1,9 @@
 #include <algorithm>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/core.h"
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "engine/render/text.h"
-#include "engine/ui/image.h"
-#include "engine/ui/pointer.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -90,8 +83,7 @@ public:
 };
 
 void moFaGuo::OnStart() {
-    if (MyGameManager::language == Language::Chinese) titleTxt->SetText("问一个问题然后搅拌");
-    if (MyGameManager::language == Language::English) titleTxt->SetText("Ask a question and stir");
+    titleTxt->SetText(Box::IsChinese() ? "问一个问题然后搅拌" : "Ask a question and stir");
     StartGame();
 }
 

@@ -1,14 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/core.h"
-#include "engine/core/screen.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -42,7 +37,7 @@ public:
         zhongWuRb->AddForce(horizontalForce, ForceKind::Force);
         MyAudios::Instance()->PlaySound(fengLingClip.Next());
         MyAudios::Instance()->PlaySound(huaClip.Next());
-        MyGameManager::Vibrate(20);
+        Box::Vibrate(20);
         swipeDistance = 0;
     }
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/openers.h"
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "shell/box.h"

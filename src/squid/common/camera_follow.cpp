@@ -1,7 +1,6 @@
 #include "squid/common/camera_follow.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
+#include "engine/game_kit.h"
 
 namespace dawdle::ZR {
 

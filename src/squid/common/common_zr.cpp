@@ -1,6 +1,6 @@
 #include "squid/common/common_zr.h"
 
-#include "engine/core/screen.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -1,6 +1,6 @@
 #include "squid/common/font_importer.h"
 
-#include "engine/core/log.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

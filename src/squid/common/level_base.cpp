@@ -1,7 +1,7 @@
 #include "squid/common/level_base.h"
 
-#include "engine/core/registry.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/game_manager.h"
 #include "shell/game_overlay.h"
 #include "shell/main_menu.h"
@@ -30,7 +30,7 @@ void FailPartyGame() {
 }
 
 bool QuickClearPressed() {
-    return MyGameManager::OpenQuickClearance_youYuGame && Input::KeyPressed(Key::Space);
+    return Box::OpenQuickClearance_youYuGame() && Input::KeyPressed(Key::Space);
 }
 
 namespace ZR {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/sound_source.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/party_games.h"
-#include "shell/tool.h"
 #include "squid/common/tables.h"
 
 namespace dawdle {

@@ -1,6 +1,6 @@
 #include "squid/common/level_chooser.h"
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 
 namespace dawdle::ZR {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/object.h"
+#include "engine/game_kit.h"
 
 namespace dawdle::ZR {
 

@@ -1,9 +1,7 @@
 #include "squid/common/level_start.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/input/input.h"
-#include "engine/render/text.h"
+#include "engine/game_kit.h"
 #include "squid/common/words.h"
 
 namespace dawdle {

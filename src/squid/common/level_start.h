@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/component.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -1,8 +1,7 @@
 #include "squid/common/props.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "shell/game_manager.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -22,9 +21,9 @@ void CollierLister::OnContactEnter(const Contact3D& contact) {
     if (m_ModelName == "GlassBallSelf") {
         onPlayAudio("marble_bound_sand");
         const int shake = kFirstBounceShake - kBounceShakeDecline * t_goinCount++;
-        if (shake > 0) MyGameManager::Vibrate(shake);
+        if (shake > 0) Box::Vibrate(shake);
     } else if (!std::exchange(IsGoIn, true)) {
-        MyGameManager::Vibrate(kLandingShake);
+        Box::Vibrate(kLandingShake);
         if (!money) onPlayAudio("UI_box");
     }
 }

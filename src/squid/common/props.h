@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_kit.h"
 #include "engine/physics3d/collider3d.h"
-#include "engine/ui/image.h"
 #include "squid/common/level_base.h"
 
 // Small behaviours for the things that stand about in the party games.

@@ -1,8 +1,8 @@
 #include "squid/common/result_screen.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/localization.h"
 #include "shell/main_menu.h"
 #include "squid/common/squid_content.h"

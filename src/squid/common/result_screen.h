@@ -4,8 +4,8 @@
 
 #include "engine/animation/animation_set.h"
 #include "engine/audio/sound_clip.h"
+#include "shell/box.h"
 #include "shell/party_games.h"
-#include "shell/tool.h"
 
 namespace dawdle {
 

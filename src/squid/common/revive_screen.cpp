@@ -1,8 +1,7 @@
 #include "squid/common/revive_screen.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "shell/audios.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/game_manager.h"
 #include "shell/localization.h"
 #include "shell/main_menu.h"
@@ -25,7 +24,7 @@ Ref<squicGame_fuHuoUI> squicGame_fuHuoUI::Instance() {
 
 void squicGame_fuHuoUI::OnEnable() {
     if (videoIcon) {
-        videoIcon->SetActive(MyGameManager::VideosPlay());
+        videoIcon->SetActive(Box::VideosPlay());
         // The words stand in the middle of the button when they have it to themselves.
         if (const auto words = videoIcon->Parent()->Find("label"))
             words->SetLocalX(videoIcon->ActiveSelf() ? kWordsBesideIcon : 0);
@@ -74,7 +73,7 @@ void squicGame_fuHuoUI::ShowTime() {
 void squicGame_fuHuoUI::Btn_VedioFuHuo() {
     allTweens.KillAll();
     MyAudios::Instance()->PlayBtnSound();
-    MyGameManager::ShowVideoAd(this, [this] { Revive(); }, "复活成功", "revive success", [this] { StartCountdown(); });
+    Box::ShowVideoAd(this, [this] { Revive(); }, "复活成功", "revive success", [this] { StartCountdown(); });
 }
 
 void squicGame_fuHuoUI::Revive() {

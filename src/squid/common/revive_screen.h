@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/image.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -4,10 +4,11 @@
 
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
-#include "engine/core/registry.h"
 #include "engine/device/settings.h"
+#include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
+#include "shell/box.h"
 #include "squid/card_throw/card_throw.h"
 #include "squid/common/run_screens.h"
 #include "squid/common/squid_content.h"
@@ -184,7 +185,7 @@ void SquidGameController::onSaveData() {
 }
 
 void SquidGameController::onClickQuitSquidCB() {
-    Scenes::Load(MyGameManager::curMainSceneName());
+    Scenes::Load(Box::curMainSceneName());
 }
 
 REGISTER_COMPONENT(ZR::ProessItemCtrl, onSetProessItemState);

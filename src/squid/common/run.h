@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/text.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/game_manager.h"
 #include "squid/common/level_base.h"
 

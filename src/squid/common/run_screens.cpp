@@ -1,11 +1,10 @@
 #include "squid/common/run_screens.h"
 
 #include "engine/content/resources.h"
-#include "engine/core/registry.h"
-#include "engine/render/text.h"
+#include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
-#include "shell/audios.h"
+#include "shell/box.h"
 #include "shell/game_manager.h"
 #include "shell/main_menu.h"
 #include "squid/common/level_start.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/object.h"
+#include "engine/game_kit.h"
 
 /// The party games' content, from the resources or from their bundle as the box's loading mode says.
 /// What is missing comes back empty. A `folder` lies under "squid_assetbundle/".

@@ -5,8 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "engine/core/log.h"
-#include "engine/core/strings.h"
+#include "engine/game_kit.h"
 #include "squid/common/squid_content.h"
 
 namespace dawdle::OrrinFramework {

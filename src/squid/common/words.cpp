@@ -1,7 +1,6 @@
 #include "squid/common/words.h"
 
-#include "engine/core/registry.h"
-#include "engine/render/text.h"
+#include "engine/game_kit.h"
 #include "shell/localization.h"
 #include "squid/common/tables.h"
 

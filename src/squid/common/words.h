@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/language.h"
+#include "engine/game_kit.h"
 #include "squid/common/table_rows.h"
 
 namespace dawdle {

@@ -4,8 +4,7 @@
 #include <charconv>
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
-#include "engine/core/screen.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/shatter.h"
 #include "shell/box.h"

@@ -1,8 +1,8 @@
 #include "squid/glass_bridge/bridge_player.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/registry.h"
 #include "engine/device/settings.h"
+#include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "publisher/analytics.h"

@@ -1,6 +1,6 @@
 #include "squid/red_light/camera_move.h"
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 
 namespace dawdle {

@@ -1,7 +1,7 @@
 #include "squid/red_light/field_layout.h"
 
+#include "shell/box.h"
 #include "shell/party_games.h"
-#include "shell/tool.h"
 #include "squid/common/common_zr.h"
 
 namespace dawdle {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/game_kit.h"
 
 /// Where red light, green light puts its racers and obstacles. Each draw gives a place clear of those `taken` and adds
 /// it to them, or gives nothing when it finds no room.

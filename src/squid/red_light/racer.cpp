@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "publisher/plat_utils.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "squid/red_light/wooden_man.h"
 
 namespace dawdle {
@@ -173,7 +171,7 @@ void PlayerController::Face(float yaw) {
 
 void PlayerController::onPlayRun() {
     const bool watched = m_WoodenManController && !m_WoodenManController->IsSafeState;
-    if (watched && !isWin && !(IsPlayer && MyGameManager::isWuDi)) {
+    if (watched && !isWin && !(IsPlayer && Box::isWuDi())) {
         onKillRole();
         if (IsPlayer) m_WoodenManController->onSetGameResult(false);
         return;
@@ -208,7 +206,7 @@ void PlayerController::onPlayDeath() {
     onPlayAnimation(fall);
     if (IsPlayer && m_WoodenManController) {
         m_WoodenManController->onLoseCameraAniamtion();
-        MyGameManager::Vibrate(kShotVibration);
+        Box::Vibrate(kShotVibration);
     }
     m_CurrentRoleState = EOLESTATE::DEATH;
 }
@@ -261,7 +259,7 @@ void PlayerController::onPlayWin() {
     const bool rallies = RandomInt(0, 1001) >= 500;
     if (IsPlayer) {
         m_WoodenManController->onSetGameResult(true);
-        MyGameManager::Vibrate(kWinVibration);
+        Box::Vibrate(kWinVibration);
     }
     m_CurrentRoleState = EOLESTATE::WIN;
     onPlayAnimation(rallies ? "happy_rallying" : "happy_cheering", [this] { onPlayIdle([this] { onPlayWin(); }); });

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/audio/sound_source.h"
-#include "engine/core/event.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -1,10 +1,8 @@
 #include "squid/red_light/wooden_man.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
+#include "engine/game_kit.h"
 #include "publisher/analytics.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "squid/common/squid_content.h"
 
 namespace dawdle {
@@ -112,7 +110,7 @@ void WoodenManController::onSetPlayerProessValue(float t_value) {
 }
 
 void WoodenManController::ShowLight(bool green) {
-    if (MyGameManager::IsChinese()) {
+    if (Box::IsChinese()) {
         tipText->SetText(green ? "允许活动" : "不准动");
     } else {
         tipText->SetText(green ? "Green Light" : "Red Light");
@@ -130,7 +128,7 @@ void WoodenManController::onPlayStartAudio() {
 }
 
 void WoodenManController::SilenceSong() {
-    MyGameManager::RunFun_android_weChat([this] { bgAudioSource->Pause(); }, [this] { bgAudioSource->Stop(); });
+    Box::RunFun_android_weChat([this] { bgAudioSource->Pause(); }, [this] { bgAudioSource->Stop(); });
 }
 
 void WoodenManController::onUpdateEnemyAIState(bool issafe) {
@@ -157,11 +155,11 @@ void WoodenManController::RunCountdown() {
 
 void WoodenManController::RunClock() {
     m_SmallTotalTime += Time::Delta();
-    const float left = MyGameManager::isTestCharacetrMode ? 0 : m_TotalTime - m_SmallTotalTime;
+    const float left = Box::isTestCharacetrMode() ? 0 : m_TotalTime - m_SmallTotalTime;
     clockText->SetText(ClockText(left));
     if (left > 0) return;
     // A player in mid-dive has touched the finish in time.
-    if (!MyGameManager::isTestCharacetrMode && !player->isWin) onSetGameResult(false);
+    if (!Box::isTestCharacetrMode() && !player->isWin) onSetGameResult(false);
     onKillAllRole();
 }
 
@@ -208,7 +206,7 @@ void WoodenManController::onAddBloodstainPrefab(Vec3 position) {
 
 void WoodenManController::onKillAllRole() {
     for (const auto& racer : m_allRoleList) {
-        if (racer != player || !MyGameManager::isWuDi) racer->onKillRole();
+        if (racer != player || !Box::isWuDi()) racer->onKillRole();
     }
 }
 

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_kit.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/text.h"
-#include "engine/ui/image.h"
 #include "squid/common/level_base.h"
 #include "squid/common/revive_screen.h"
 #include "squid/red_light/camera_move.h"

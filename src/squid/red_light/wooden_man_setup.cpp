@@ -1,6 +1,6 @@
 #include "engine/device/settings.h"
 #include "engine/ui/button.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "squid/common/squid_content.h"
 #include "squid/common/words.h"
 #include "squid/red_light/field_layout.h"
@@ -79,7 +79,7 @@ void WoodenManController::onInitData(int t_difficult, Result t_winAction, Result
     const Vec3 line = lineStart->Position();
     lineStart->SetPosition({line.x, line.y, m_diffDistanceZ + kStartLineAhead});
     SetZhangAis();
-    if (MyGameManager::isSetYouYuGameTime) m_TotalTime = kLongClock;
+    if (Box::isSetYouYuGameTime()) m_TotalTime = kLongClock;
     ShowLight(true);
 }
 
@@ -108,7 +108,7 @@ void WoodenManController::onInitEnemyPositon(int playerFigure) {
         if (!place) continue;
         const auto racer = Instantiate(prefabEnemy, *place, {}, object)->Get<PlayerController>();
         racer->object->SetActive(true);
-        racer->modelId = figures[(MyGameManager::isTestCharacetrMode ? kTestFigureIndex : id - 1) % figures.size()];
+        racer->modelId = figures[(Box::isTestCharacetrMode() ? kTestFigureIndex : id - 1) % figures.size()];
         SquidContent::PlaceFigure(racer->modelId, racer->object->Find(kFigureAnchor), kFigureScale);
         racer->InitAnimator();
         racer->onInitRoleData(id, this);

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/ui/image.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

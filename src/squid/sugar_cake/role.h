@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
-#include "engine/audio/sound_source.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

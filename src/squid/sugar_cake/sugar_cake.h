@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/animation/spline_path.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
-#include "engine/render/text.h"
 #include "engine/sprites/particles.h"
 #include "squid/common/level_base.h"
 #include "squid/common/revive_screen.h"

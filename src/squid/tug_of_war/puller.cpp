@@ -1,7 +1,7 @@
 #include "squid/tug_of_war/puller.h"
 
-#include "engine/core/registry.h"
-#include "shell/game_manager.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 #include "squid/tug_of_war/tug_of_war.h"
 
 namespace dawdle {
@@ -93,7 +93,7 @@ void BHPlayerController::OnContactEnter(const Contact3D& contact) {
     body->velocity = kZero;
     const Vec3 angles = object->LocalEuler();
     object->SetLocalEuler({90, angles.y, angles.z});
-    if (IsPlayer) MyGameManager::Vibrate(kLandingShake);
+    if (IsPlayer) Box::Vibrate(kLandingShake);
     if (const auto animator = FigureAnimator()) animator->speed = 0;
 }
 

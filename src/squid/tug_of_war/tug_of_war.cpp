@@ -1,12 +1,9 @@
 #include "squid/tug_of_war/tug_of_war.h"
 
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "squid/common/camera_follow.h"
 #include "squid/common/run.h"
 #include "squid/common/squid_content.h"
@@ -138,7 +135,7 @@ void BHManController::OnFrame() {
 void BHManController::onClickScreenCB(Vec2 t_vec) {
     onCreateClickItem(t_vec);
     OnChangePower(_ClickPower, true);
-    MyGameManager::Vibrate(kTapShake);
+    Box::Vibrate(kTapShake);
     if (tapSounds) MyAudios::Instance()->PlaySound(tapSounds.Next(), false, kTapVolume);
     onCreateAudioRes(ropeSounds.Next());
 }

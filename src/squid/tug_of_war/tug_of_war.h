@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/render/text.h"
-#include "engine/ui/image.h"
+#include "engine/game_kit.h"
 #include "squid/common/level_base.h"
 #include "squid/common/words.h"
 #include "squid/tug_of_war/puller.h"

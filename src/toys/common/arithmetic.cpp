@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
-#include "engine/tween/tween.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

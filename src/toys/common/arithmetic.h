@@ -3,8 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/object.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

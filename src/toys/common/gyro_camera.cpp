@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
-#include "engine/core/registry.h"
-#include "engine/core/time.h"
 #include "engine/device/device.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 

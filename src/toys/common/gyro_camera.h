@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
-#include "shell/tool.h"
+#include "engine/game_kit.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

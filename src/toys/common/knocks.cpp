@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
-#include "engine/core/time.h"
+#include "engine/game_kit.h"
 #include "engine/render/mesh_renderer.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 
@@ -29,7 +27,7 @@ void CubettoLegno::OnContactEnter(const Contact2D& contact) {
     if (contact.Speed() <= sogliaRumore) return;
     if (FindComponents<GestoreSuoni>().empty()) Log::Error("音频丢失");
     PlayKnock(suonoCubetto, contact.Speed());
-    if (!noVibrazione) MyGameManager::Vibrate(10);
+    if (!noVibrazione) Box::Vibrate(10);
 }
 
 void CubettoLegno::OnContactStay(const Contact2D&) {
@@ -58,7 +56,7 @@ void PallaGommosa::OnEnable() {
 void PallaGommosa::OnContactEnter(const Contact3D& contact) {
     if (contact.Speed() <= sogliaRumore) return;
     PlayKnock(suoni, contact.Speed());
-    MyGameManager::Vibrate(3);
+    Box::Vibrate(3);
 }
 
 void Pallina::OnContactEnter(const Contact2D& contact) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 

@@ -1,6 +1,6 @@
 #include "toys/common/motion.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "toys/common/arithmetic.h"
 

@@ -1,10 +1,8 @@
 #include "toys/common/ripples.h"
 
-#include "engine/core/object.h"
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "engine/sprites/sprite.h"
-#include "engine/tween/tween.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/core/component.h"
-#include "engine/core/routine.h"
+#include "engine/game_kit.h"
 #include "engine/render/picture.h"
 
 namespace dawdle {

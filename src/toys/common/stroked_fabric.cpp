@@ -1,9 +1,8 @@
 #include "toys/common/stroked_fabric.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -99,7 +98,7 @@ void StrokedFabric::OnPhysicsStep() {
     oldTransPosition = myTrans->Position();
     if (!turned || std::exchange(vibra, true)) return;
     Delay(this, sogliaVibra, [this] {
-        MyGameManager::Vibrate(kVibration);
+        Box::Vibrate(kVibration);
         vibra = false;
     });
 }

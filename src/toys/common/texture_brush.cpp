@@ -1,11 +1,10 @@
 #include "toys/common/texture_brush.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/sprites/sprite.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -110,7 +109,7 @@ void TextureBrush::SoundStroke(const Touch& touch) {
                                        kStrokeChannel, true);
         mosso = true;
     }
-    if (starts && !gomma && vibrazione) MyGameManager::Vibrate(kStrokeVibration);
+    if (starts && !gomma && vibrazione) Box::Vibrate(kStrokeVibration);
     oldDelta = touch.delta;
 }
 

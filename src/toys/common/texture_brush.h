@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/collider3d.h"
 #include "engine/render/renderer.h"
 

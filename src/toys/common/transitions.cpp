@@ -1,8 +1,7 @@
 #include "toys/common/transitions.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 
 namespace dawdle {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
-#include "engine/tween/tween.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/layers.h"
-#include "engine/core/object.h"
+#include "engine/game_kit.h"
 
 /// From screen pixels into the scene, through the main camera. Without one, nothing is hit.
 namespace dawdle::Aim {

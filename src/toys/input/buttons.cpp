@@ -1,10 +1,8 @@
 #include "toys/input/buttons.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
-#include "engine/tween/tween.h"
-#include "shell/game_manager.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 #include "toys/input/aim.h"
 
 namespace dawdle {
@@ -34,7 +32,7 @@ void Bottone::Premuto() {
     StartRoutine(Animate(spritePremuto, &Bottone::isPressing));
     if (icona) Tween::Scale(icona, kIconPressedScale, kIconSeconds).RealTime();
     if (suonoPremuto) GestoreSuoni::Instance()->Play(suonoPremuto, 1, randomPitchPremuto);
-    MyGameManager::Vibrate(kPressVibration);
+    Box::Vibrate(kPressVibration);
 }
 
 void Bottone::Lasciato() {

@@ -3,10 +3,7 @@
 #include <vector>
 
 #include "engine/audio/sound_clip.h"
-#include "engine/core/event.h"
-#include "engine/input/input.h"
-#include "engine/ui/image.h"
-#include "engine/ui/pointer.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 

@@ -1,12 +1,9 @@
 #include "toys/input/drag.h"
 
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
-#include "shell/toy_sounds.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -104,7 +101,7 @@ void TrascinaOggetto::OnFrame() {
     if (Input::TouchCount() == 0) return;
     const Touch touch = Input::TouchAt(0);
     if (touch.phase == TouchPhase::Moved) {
-        if (vibrazione > 0) MyGameManager::Vibrate(static_cast<int>(vibrazione));
+        if (vibrazione > 0) Box::Vibrate(static_cast<int>(vibrazione));
         if (audioclip) GestoreSuoni::Instance()->Play(audioclip, 1, 0.2f, 1, 1, true);
     }
     MoveTo(touch.position);

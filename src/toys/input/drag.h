@@ -2,10 +2,8 @@
 
 #include <optional>
 
-#include "engine/audio/sound_takes.h"
-#include "engine/content/asset.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/body3d.h"
-#include "engine/ui/pointer.h"
 
 namespace dawdle {
 

@@ -1,10 +1,8 @@
 #include "toys/input/multi_touch.h"
 
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/camera.h"
-#include "engine/ui/pointer.h"
 #include "toys/input/aim.h"
 
 namespace dawdle {

@@ -1,6 +1,6 @@
 #include "toys/input/spring_drag.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"

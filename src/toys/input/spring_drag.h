@@ -3,10 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics/joint.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

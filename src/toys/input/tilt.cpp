@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/core.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "publisher/plat_utils.h"
-#include "shell/game_manager.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 namespace {
@@ -103,7 +101,7 @@ void ControllerPalleNeve::Scuoti() {
     for (const Ref<Body2D>& body : palleRigid) {
         if (body) body->AddForce(RandomThrow(), ForceKind::Impulse);
     }
-    MyGameManager::Vibrate(kShakeVibration);
+    Box::Vibrate(kShakeVibration);
 }
 
 void ControllerStickyBall::OnStart() {
@@ -119,7 +117,7 @@ void ControllerStickyBall::Scuoti() {
     for (const Ref<Body3D>& body : palleRigid) {
         if (body) body->AddForce(Vec3(RandomThrow() * potenzaShake, 0), ForceKind::Impulse);
     }
-    MyGameManager::Vibrate(kShakeVibration);
+    Box::Vibrate(kShakeVibration);
 }
 
 void GestoreBamboo::OnFrame() {

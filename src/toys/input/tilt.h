@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/event.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/sprites/sprite.h"

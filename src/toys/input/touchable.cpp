@@ -1,8 +1,7 @@
 #include "toys/input/touchable.h"
 
-#include "engine/core/core.h"
+#include "engine/game_kit.h"
 #include "engine/render/camera.h"
-#include "engine/ui/pointer.h"
 #include "toys/input/aim.h"
 
 namespace dawdle {

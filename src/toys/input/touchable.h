@@ -3,9 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/event.h"
-#include "engine/core/layers.h"
-#include "engine/input/input.h"
+#include "engine/game_kit.h"
 
 namespace dawdle {
 
