@@ -1,5 +1,7 @@
 #include "squid/sugar_cake/sugar_cake.h"
 
+#include "engine/content/resources.h"
+#include "squid/common/run.h"
 #include "support/support.h"
 
 namespace dawdle::test {
@@ -67,6 +69,21 @@ TEST(SugarCake, TheClockShowsWholeSecondsAndTheShuffleNeverDrawsTheLastPlace) {
         Level_02_Controller::onRandomList(two);
         EXPECT_EQ(two, (std::vector<Ref<Object>>{b, a}));
     }
+}
+
+// A run hands the level its difficulty and its callbacks as the menu does, and its display shows while the level waits.
+TEST(SugarCake, ARunCanStartItAtAnyDifficulty) {
+    const auto run = Instantiate(Resources::Template("squid/common/run/display"))->Get<SquidGameController>();
+    Step();
+    run->onSetComnonUIState(false, false); // as the level before left it
+    const auto game = Instantiate(Resources::Template("squid_assetbundle/Games/squid_enterGame_tangBing"))
+                          ->Get<Level_02_Controller>();
+    game->StartParty(9, {}, {});
+    EXPECT_EQ(game->t_CurrentDifficultyIndex, 5);
+    EXPECT_EQ(game->m_TotalTime, 41);
+    EXPECT_EQ(game->m_TotalEngraveTime, 6);
+    EXPECT_TRUE(FindObject("Canvas/UI")->ActiveInHierarchy());
+    EXPECT_TRUE(FindObject("Round")->ActiveInHierarchy());
 }
 
 } // namespace
