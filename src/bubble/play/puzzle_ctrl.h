@@ -2,20 +2,14 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "bubble/board/board_host.h"
 #include "bubble/board/bubble_grid.h"
 #include "bubble/board/match_search.h"
-#include "bubble/board/score_info.h"
-#include "bubble/play/hud.h"
 #include "bubble/play/pumps.h"
 #include "bubble/play/puzzle_state.h"
 #include "bubble/play/shot_path.h"
-#include "engine/core/event.h"
-#include "engine/render/camera.h"
-#include "engine/render/text.h"
 
 namespace dawdle {
 
@@ -35,8 +29,9 @@ class ShooterQueue;
 class ShotFlight;
 } // namespace puzzle
 
-/// Runs one level of the bubble shooter. It holds the level's state and is what the screens talk to; each concern
-/// is the work of a collaborator. See docs/bubble-shooter.md.
+/// Runs one level of the bubble shooter. It holds the level's state, in the groups of `puzzle_state.h`, and is what
+/// the screens talk to; each concern is the work of a collaborator. See docs/bubble-shooter.md, and
+/// docs/architecture.md for what each collaborator may touch.
 class PuzzleCtrl : public BoardHost,
                    public puzzle::Reports,
                    public puzzle::Stage,
