@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -34,8 +34,7 @@ void Swing(const Ref<Object>& part, bool& turningDown, float step, float low, fl
 
 void kuPao_Obstacle::OnStart() {
     // The race's controller holds the difficulty that the launcher handed it.
-    const auto race = object->GetInParents<kuPao_SumControl>();
-    hardLevel = race ? race->curDiff : 0;
+    if (const auto race = object->GetInParents<kuPao_SumControl>()) hardLevel = race->curDiff;
     switch (obstacleType) {
         case ObstacleType::chiLun:
             chiLunLunZiPar = object->Find("lunPar");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/game_kit.h"
-#include "shell/tool.h"
+#include "shell/box.h"
 
 namespace dawdle {
 

@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "publisher/analytics.h"
 #include "publisher/plat_utils.h"
+#include "shell/box.h"
 #include "shell/game_manager.h"
 #include "squid/common/level_base.h"
 #include "squid/common/squid_content.h"
@@ -57,7 +58,7 @@ void kuPao_SumControl::StartParty(int difficulty, Result win, Result lose) {
 void kuPao_SumControl::setHardLevel() {
     const Course course = CourseOf(curDiff);
     if (curDiff >= 0 && curDiff < static_cast<int>(std::size(kCourses))) sumTime = course.seconds;
-    if (MyGameManager::isSetYouYuGameTime) sumTime = kLongClock;
+    if (Box::isSetYouYuGameTime()) sumTime = kLongClock;
     for (int number = 1; number <= static_cast<int>(maps.size()); ++number) {
         const auto& map = maps[number - 1];
         map->SetActive(number == curMap && !MyGameManager::isHideKuPaoMap);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/game_kit.h"
+#include "shell/box.h"
 #include "shell/party_games.h"
-#include "shell/tool.h"
 #include "squid/common/revive_screen.h"
 
 namespace dawdle {

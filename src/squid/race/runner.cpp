@@ -3,8 +3,7 @@
 #include <charconv>
 
 #include "engine/core/registry.h"
-#include "shell/audios.h"
-#include "shell/game_manager.h"
+#include "shell/box.h"
 #include "squid/common/level_base.h"
 #include "squid/race/race.h"
 
@@ -185,7 +184,7 @@ void kuPao_player::Touch(const Object& other) {
         MyAudios::Instance()->PlaySound(paGroungSound.Next());
         Delay(allTweens, kStoneDecision, [this] { OpenFuHuoUI(); });
     }
-    if (other.tag == kObstacleTag && !MyGameManager::isWuDi && !isDie) {
+    if (other.tag == kObstacleTag && !Box::isWuDi() && !isDie) {
         SetFuHuoPointOnObstacle();
         onDie();
         PlayScream();
@@ -256,7 +255,7 @@ void kuPao_player::onPlayWin() {
     if (kuPao_SumControl_1) kuPao_SumControl_1->kuPao_gameUI->SetActive(false);
     const auto cheer = [this] {
         const int draw = RandomInt(0, 1001);
-        if (IsPlayer) MyGameManager::Vibrate(kWinVibration);
+        if (IsPlayer) Box::Vibrate(kWinVibration);
         Log::Info("on player win");
         onPlayAnimation(draw >= 500 ? "happy_rallying" : "happy_cheering",
                         [this] { Delay(allTweens, kWinPause, [this] { kuPao_SumControl_1->onSmallGameWinCB(); }); });
