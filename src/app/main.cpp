@@ -1,6 +1,4 @@
-#include <chrono>
 #include <random>
-#include <thread>
 #include <utility>
 
 #include "app/app.h"
@@ -8,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/openers.h"
+#include "engine/core/pacer.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/device.h"
 #include "engine/input/event_pump.h"
@@ -15,28 +14,6 @@
 
 namespace dawdle {
 namespace {
-
-/// Says how many steps of 1/60 s are due, whatever the display's rate.
-class Pacer {
-public:
-    /// Sleeps until there is at least one.
-    int AwaitSteps() {
-        // A display at nearly 60 Hz returns a little early or late; without slack it would get 0 or 2 steps at times.
-        std::this_thread::sleep_until(next - kStep / 4);
-        const auto late = Clock::now() - next;
-        const int due = 1 + static_cast<int>(std::max(late, Clock::duration::zero()) / kStep);
-        next = due > kMostSteps ? Clock::now() + kStep : next + due * kStep;
-        return std::min(due, kMostSteps);
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    static constexpr Clock::duration kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
-    /// After a longer stall the game goes on from where it was.
-    static constexpr int kMostSteps = 4;
-
-    Clock::time_point next = Clock::now();
-};
 
 void Play(Options options) {
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
