@@ -9,14 +9,6 @@
 #include "shell/menu_grid.h"
 
 namespace dawdle {
-namespace {
-
-// The band's top edge hangs just under the header; the more-games widget is smaller and stands a little lower.
-// The widgets stand in one row in that band, rather than down the menu's side (more games at 400, the icon ad at 700,
-// or at 350 in English, right at the edge), where they would cover the tiles.
-constexpr float kBandTop = 220, kSmallWidgetDrop = 20, kSmallWidgetScale = 0.8f, kBesidePrivacy = 210;
-
-} // namespace
 
 /// Tidies up after the game it is on. It waits for the game's end, since a game still runs in the frame it is left.
 class GameTidier : public Component {
@@ -47,20 +39,30 @@ Ref<Object> LaunchGame(Ref<Object> original, std::string_view templateName) {
 }
 
 void MenuAds::PlaceAtHome() const {
-    NqUtils::registerServerInitEvent(
-        menu, [menu = menu] { NqUtils::showPrivacyWidget(NqAdParame{.parent = menu, .top = kBandTop, .right = 0}); });
-    Place(kBesidePrivacy);
+    NqUtils::registerServerInitEvent(menu, [menu = menu] {
+        if (const auto row = RowOf(menu)) {
+            NqUtils::showPrivacyWidget(NqAdParame{.parent = menu, .top = row->top, .right = 0});
+        }
+    });
+    Place(true);
 }
 
 void MenuAds::PlaceOverseas() const {
-    Place(0);
+    Place(false);
 }
 
-void MenuAds::Place(float iconRight) const {
-    NqUtils::registerServerInitEvent(menu, [menu = menu, iconRight] {
-        NqUtils::showMoreGamesWidget(
-            NqAdParame{.parent = menu, .left = 0, .top = kBandTop + kSmallWidgetDrop, .scale = kSmallWidgetScale});
-        NqUtils::adManager->showNativeIconAd({.top = kBandTop, .right = iconRight});
+Ref<WidgetRow> MenuAds::RowOf(Ref<Object> menu) {
+    const auto band = menu->Get<WidgetBand>();
+    return band ? band->Row() : nullptr;
+}
+
+void MenuAds::Place(bool besidePrivacy) const {
+    NqUtils::registerServerInitEvent(menu, [menu = menu, besidePrivacy] {
+        if (const auto row = RowOf(menu)) {
+            NqUtils::showMoreGamesWidget(
+                NqAdParame{.parent = menu, .left = 0, .top = row->top + row->smallDrop, .scale = row->smallScale});
+            NqUtils::adManager->showNativeIconAd({.top = row->top, .right = besidePrivacy ? row->besidePrivacy : 0});
+        }
         NqUtils::adManager->showBannerAd(NqAdLocation::Home);
         if (const auto band = menu->Get<WidgetBand>()) band->Open();
     });

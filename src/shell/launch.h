@@ -7,6 +7,8 @@
 
 namespace dawdle {
 
+class WidgetRow;
+
 /// The resource path of a game's template.
 std::string GameResource(std::string_view templateName);
 /// Makes a running copy of a game, named "<templateName>(Clone)". Once that is destroyed, whatever it changed of
@@ -14,8 +16,9 @@ std::string GameResource(std::string_view templateName);
 Ref<Object> LaunchGame(Ref<Object> original, std::string_view templateName);
 
 /// The Android channels' ads around a menu, placed once the publisher's SDK is ready. The widgets stand in a row in
-/// the menu's `WidgetBand` under its header: more games on the left, the privacy widget on the right and the icon ad
-/// beside it, or in its place where there is none.
+/// the menu's `WidgetBand` under its header, where its `WidgetRow` says: more games on the left, the privacy widget
+/// on the right and the icon ad beside it, or in its place where there is none. A menu without a row shows only the
+/// banner.
 struct MenuAds {
     Ref<Object> menu;
 
@@ -23,7 +26,8 @@ struct MenuAds {
     void PlaceOverseas() const;
 
 private:
-    void Place(float iconRight) const;
+    static Ref<WidgetRow> RowOf(Ref<Object> menu);
+    void Place(bool besidePrivacy) const;
 };
 
 } // namespace dawdle

@@ -11,11 +11,11 @@ namespace dawdle {
 namespace {
 
 constexpr int kHidden = -1;
-constexpr float kPageWidth = 1064;
 /// An index from the publisher counts only if it knows this game; older ones do not.
 constexpr std::string_view kRequiredName = "木头人";
 
-float OnLine(std::array<float, 2> line, int x) {
+float OnLine(const std::array<Vec2, 2>& points, int x) {
+    const auto line = MyTool::GetFun_kxb(points[0].x, points[0].y, points[1].x, points[1].y);
     return line[0] * x + line[1];
 }
 
@@ -81,8 +81,8 @@ void MenuGrid::SizeFor(int rows) {
     rowsShown = rows;
     int number = 0;
     for (const auto& row : alllSmallGameIconHands) row->SetActive(++number <= rows);
-    scriewContent->SetSize({kPageWidth, OnLine(MyTool::GetFun_kxb(12, 7173, 26, 14462), rows) + extraHeight});
-    scrollViewContentMaxYObj->SetLocalY(OnLine(MyTool::GetFun_kxb(17, 7688, 27, 12894.45f), rows) + extraHeight);
+    scriewContent->SetSize({scriewContent->size.x, OnLine(pageHeight, rows) + extraHeight});
+    scrollViewContentMaxYObj->SetLocalY(OnLine(endHeight, rows) + extraHeight);
 }
 
 void MenuGrid::Lengthen(float height) {
@@ -98,6 +98,7 @@ void GapCloser::OnStart() {
 void WidgetBand::Open() {
     if (std::exchange(opened, true)) return;
     band->SetActive(true);
+    const float room = band->Get<UiRect>()->size.y;
     for (const auto& each : followers) each->SetLocalY(each->LocalPosition().y - room);
     if (grid) return grid->Lengthen(room);
     if (!page) return;
@@ -105,9 +106,14 @@ void WidgetBand::Open() {
     pageEnd->SetLocalY(pageEnd->LocalPosition().y + room);
 }
 
+Ref<WidgetRow> WidgetBand::Row() const {
+    return band ? band->Get<WidgetRow>() : nullptr;
+}
+
 REGISTER_COMPONENT(MenuGrid, scriewContent, alllSmallGameIconHands, alllSmallGameIcons, jingQingQiDai,
-                   scrollViewContentMaxYObj, shown);
+                   scrollViewContentMaxYObj, pageHeight, endHeight, shown);
 REGISTER_COMPONENT(GapCloser, entry, followers, height);
-REGISTER_COMPONENT(WidgetBand, band, followers, room, grid, page, pageEnd);
+REGISTER_COMPONENT(WidgetRow, top, smallDrop, smallScale, besidePrivacy);
+REGISTER_COMPONENT(WidgetBand, band, followers, grid, page, pageEnd);
 
 } // namespace dawdle

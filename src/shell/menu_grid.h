@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ public:
     std::vector<Ref<MenuTile>> alllSmallGameIcons;
     Ref<Object> jingQingQiDai;            ///< the coming-soon tile, which fills an odd last row
     Ref<Object> scrollViewContentMaxYObj; ///< marks where the page is when scrolled to its end
+    /// The page's height by its number of rows, on the line through two points [rows, height]. The page keeps the
+    /// width that its template gives it.
+    std::array<Vec2, 2> pageHeight{};
+    /// Likewise the end marker's height over its place.
+    std::array<Vec2, 2> endHeight{};
 
     /// By the built-in index, and again by the publisher's when that arrives.
     void LayOut();
@@ -50,19 +56,29 @@ public:
     void OnStart() override;
 };
 
+/// Where the publisher's widgets stand in the band that holds them, in the publisher's units: `top` down from the top
+/// of the screen, the more-games widget `smallDrop` lower and at `smallScale`, and the icon ad `besidePrivacy` in
+/// from the right edge where the privacy widget stands at that edge.
+class WidgetRow : public Component {
+public:
+    float top = 0, smallDrop = 0, smallScale = 1, besidePrivacy = 0;
+};
+
 /// A band under a menu's header that holds the publisher's widgets: once it is shown, the page and its handle start
-/// `room` lower, so that the widgets float over no card. A page that has no room to spare grows by as much.
+/// as much lower as the band is tall, so that the widgets float over no card. A page that has no room to spare grows
+/// by as much.
 class WidgetBand : public Component {
 public:
     Ref<Object> band;
     std::vector<Ref<Object>> followers;
-    float room = 0;
-    Ref<MenuGrid> grid;  ///< lengthened by `room`, if it is a menu's
-    Ref<UiRect> page;    ///< else grown by `room`, if set
+    Ref<MenuGrid> grid;  ///< lengthened by the band's height, if it is a menu's
+    Ref<UiRect> page;    ///< else grown by as much, if set
     Ref<Object> pageEnd; ///< marks where the page is when scrolled to its end
 
     /// Does nothing the second time.
     void Open();
+    /// Where the widgets stand, if the band says.
+    Ref<WidgetRow> Row() const;
 
 private:
     bool opened = false;
