@@ -9,6 +9,19 @@ namespace dawdle {
 
 class enterGame_haiYangQiu;
 
+namespace {
+
+/// The pool's rectangle runs between the world positions of its four walls.
+template <class Pool>
+void ReadBounds(Pool& pool) {
+    pool.maxY = pool.up->Position().y;
+    pool.minY = pool.down->Position().y;
+    pool.maxX = pool.right->Position().x;
+    pool.minX = pool.left->Position().x;
+}
+
+} // namespace
+
 /// A ball of the pool, which follows the finger within the pool's rectangle.
 class haiYangQiu_followMouse : public Component, public PressHandler, public DragHandler {
 public:
@@ -18,12 +31,7 @@ public:
     SoundTakes putClip;
     Ref<enterGame_haiYangQiu> enterGame_haiYangQiu_1;
 
-    void OnStart() override {
-        maxY = up->Position().y;
-        minY = down->Position().y;
-        maxX = right->Position().x;
-        minX = left->Position().x;
-    }
+    void OnStart() override { ReadBounds(*this); }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -50,10 +58,7 @@ public:
     Asset<SoundClip> winClip;
 
     void OnStart() override {
-        maxY = up->Position().y;
-        minY = down->Position().y;
-        maxX = right->Position().x;
-        minX = left->Position().x;
+        ReadBounds(*this);
         titleCn->SetActive(Box::IsChinese());
         titleEn->SetActive(!Box::IsChinese());
         curTargetNum = 1;
