@@ -1,6 +1,6 @@
 #include "squid/race/ai_racer.h"
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "squid/race/runner.h"
 
 namespace dawdle {

@@ -1,6 +1,6 @@
 #include "squid/race/obstacle.h"
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "squid/race/race.h"
 
 namespace dawdle {

@@ -1,6 +1,6 @@
 #include "squid/race/race.h"
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "publisher/analytics.h"
 #include "publisher/plat_utils.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/registry.h"
+#include "engine/game_kit.h"
 #include "shell/box.h"
 #include "squid/common/level_base.h"
 #include "squid/race/race.h"
