@@ -82,24 +82,26 @@ GLint Program::Location(std::string_view uniform) {
     return locations[key] = glGetUniformLocation(name.Get(), key.c_str());
 }
 
+// A uniform that the program lacks is not set at all, so that a frame's calls stay the same where nothing that the
+// program reads changes, such as the time for a shader that does not move.
 void Program::Set(std::string_view uniform, int value) {
-    glUniform1i(Location(uniform), value);
+    if (const GLint location = Location(uniform); location >= 0) glUniform1i(location, value);
 }
 
 void Program::Set(std::string_view uniform, float value) {
-    glUniform1f(Location(uniform), value);
+    if (const GLint location = Location(uniform); location >= 0) glUniform1f(location, value);
 }
 
 void Program::Set(std::string_view uniform, Vec2 value) {
-    glUniform2fv(Location(uniform), 1, glm::value_ptr(value));
+    if (const GLint location = Location(uniform); location >= 0) glUniform2fv(location, 1, glm::value_ptr(value));
 }
 
 void Program::Set(std::string_view uniform, Vec3 value) {
-    glUniform3fv(Location(uniform), 1, glm::value_ptr(value));
+    if (const GLint location = Location(uniform); location >= 0) glUniform3fv(location, 1, glm::value_ptr(value));
 }
 
 void Program::Set(std::string_view uniform, Vec4 value) {
-    glUniform4fv(Location(uniform), 1, glm::value_ptr(value));
+    if (const GLint location = Location(uniform); location >= 0) glUniform4fv(location, 1, glm::value_ptr(value));
 }
 
 void Program::Set(std::string_view uniform, const Color& value) {
@@ -107,7 +109,9 @@ void Program::Set(std::string_view uniform, const Color& value) {
 }
 
 void Program::Set(std::string_view uniform, const Mat4& value) {
-    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+    if (const GLint location = Location(uniform); location >= 0) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
+    }
 }
 
 void Program::SetProperties(const PropertyBlock& material, const PropertyBlock* overrides) {
@@ -118,6 +122,7 @@ void Program::SetProperties(const PropertyBlock& material, const PropertyBlock* 
     int unit = kFirstPropertyUnit;
     const auto setAll = [this](const auto& values, std::vector<GLint>& set) {
         for (const auto& [uniform, value] : values) {
+            if (Location(uniform) < 0) continue;
             Set(uniform, value);
             set.push_back(Location(uniform));
         }

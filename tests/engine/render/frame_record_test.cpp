@@ -54,6 +54,26 @@ TEST_F(KeptFrames, TheSameFrameIsNotDrawnAgain) {
     EXPECT_EQ(display.FramesDrawnInPart(), 0);
 }
 
+TEST_F(KeptFrames, AShaderKeepsTheFrameDrawingOnlyIfItReadsTheTime) {
+    const std::vector<std::pair<std::string, bool>> shaders{
+        {"void main() { result = texture(picture, uv) * tint; }", false},
+        {"uniform float time; void main() { result = tint * (0.5 + 0.5 * sin(time)); }", true},
+    };
+    for (const auto& [fragment, moves] : shaders) {
+        const Ref<Object> shaded = Spawn(fmt::format(
+            "{{Sprite: {{image: ui/disc, size: 1, sortingOrder: 7, material: {{fragment: '{}'}}}}}}", fragment));
+        for (int frame = 0; frame < 2; ++frame) {
+            Step();
+            display.Draw();
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            EXPECT_EQ(display.Draw(), moves) << fragment;
+        }
+        Destroy(shaded);
+    }
+}
+
 TEST_F(KeptFrames, SmallChangesAreDrawnInPartAndLookTheSame) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes{
         {"a sprite moves under a translucent one", [&] { scene->Find("moving")->SetLocalPosition({-0.8f, 1.7f, 0}); }},
