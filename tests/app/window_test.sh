@@ -20,12 +20,14 @@ start_desktop
 # Nothing else is on this desktop yet to cover the window that the test reads back.
 DAWDLE_OWN_DESKTOP=1 "$bin/dawdle-tests" --gtest_filter='WindowCopy.*' >"$work/log" 2>&1
 
-# TEXT COUNT COMMAND...: runs the command every half second until the log holds the text COUNT times. The limit only
-# keeps a broken program from hanging the test: a busy machine may take long to start or to draw again.
+# TEXT COUNT COMMAND...: runs the command every five seconds until the log holds the text COUNT times, which it checks
+# every half second. More often, a second minimise that a slow program had not yet answered would come after the
+# restore and pause it once more. The limit only keeps a broken program from hanging the test: a busy machine may take
+# long to start or to draw again.
 until_logged() {
-    for _ in $(seq 240); do
+    for tries in $(seq 240); do
         (($(grep -c "$1" "$work/log") >= $2)) && return 0
-        "${@:3}"
+        ((tries % 10 != 1)) || "${@:3}"
         sleep 0.5
     done
     return 1
