@@ -134,6 +134,8 @@ void Level_02_Controller::PlaceCakes() {
             const auto cake = Instantiate(original, place);
             cake->name = original->name;
             m_allSugarCakeObjList.push_back(cake);
+            // Under its shut tin a cake is never seen, so it is not drawn until the tin opens.
+            cake->SetActive(false);
             if (const auto outline = cake->Find("Spline_" + cake->name)) {
                 if (const auto path = outline->Get<SplinePath>()) {
                     path->Rebuild();
@@ -201,6 +203,7 @@ void Level_02_Controller::onRayHitSelectCake(Vec2 point) {
     m_ChooseTipObj->SetActive(false);
     const auto cover = hit->object->Parent();
     const int index = cover->SiblingIndex();
+    if (index < std::ssize(m_allSugarCakeObjList)) m_allSugarCakeObjList[index]->SetActive(true);
     onPlayCameraFocusingAniamtion(hit->object->Position());
     onPlayCakeCoverOpenAniamtion(cover, [this, index] { onSetEngraveCakePath(index); });
 }
