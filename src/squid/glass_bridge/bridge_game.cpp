@@ -86,6 +86,7 @@ float BridgeGame::TipHeight(float heightOverWidth) {
 
 void BridgeGame::OnCreate() {
     Instance = this;
+    isSuccess = false;
     ShowCameras(true, false, false);
     if (const auto screen = squicGame_fuHuoUI::Instance()) screen->bridgeGame = this;
 }

@@ -116,7 +116,9 @@ void Game05StartUI::OnCreate() {
 }
 
 void Game05StartUI::OnStart() {
-    // The launcher puts the progress strip up after it has made the game, so it comes down again here.
+    // The launcher puts the progress strip up after it has made the game, and the entry shows the run's display, so
+    // both come down again once the game is under way.
+    if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(false, false);
     HidePartyProgress();
 }
 

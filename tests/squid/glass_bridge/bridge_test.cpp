@@ -163,6 +163,20 @@ TEST(GlassBridge, ARevivalOnTheLastRowShowsTheEndAndItsTapWins) {
     EXPECT_LE(outcome.won, 12);
 }
 
+TEST(GlassBridge, InARunTheEntryShowsTheRunsDisplayAndTheStartTakesItDown) {
+    Instantiate(Resources::Template("squid/common/run/display"));
+    Step();
+    const auto display = FindObject("Canvas/UI", Inactive::Include);
+    display->SetActive(false);
+    const auto root = Instantiate(Resources::Template("squid_assetbundle/Games/squid_enterGame_boLiQiao"));
+    root->Get<BridgeGame>()->initGameData(0, [](int) {}, [](int) {});
+    EXPECT_TRUE(display->ActiveSelf());
+    EXPECT_TRUE(FindObject("Round")->ActiveSelf());
+    Step();
+    EXPECT_FALSE(display->ActiveSelf());
+    EXPECT_FALSE(Game05StartUI::Instance->IsFirst);
+}
+
 TEST(GlassBridge, ThePoolKeepsSixteenAndMakesWhatItLacks) {
     const auto pool = Object::Create("pool")->Add<GlassPool>();
     pool->prefab = Object::Create("pane");
