@@ -120,7 +120,7 @@ def main():
         models.append(f"  extrude: {pts([(x, y - centre[1]) for x, y in outline])}")
         models.append(f"  depth: {THICK}")
         models.append("  round: 0.012")
-        models.append('  color: "#EEB75E"')
+        models.append('  color: "#F7CB78"')
         models.append(f"{name.lower()}_groove:")
         loop = outline + [outline[0]]
         models.append("  sweep: [" + ", ".join(f"[{fmt(x)}, {fmt(BOTTOM + THICK)}, {fmt(y)}]" for x, y in loop[::2] + [loop[-1]]) + "]")
