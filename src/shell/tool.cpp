@@ -23,8 +23,7 @@ float Round3(float value) {
 void PlaceWall(Ref<Object> wall, float shortX, float tallX) {
     const Vec2 screen = Screen::Size();
     const float aspect = Round3(std::max(screen.x, screen.y) / std::min(screen.x, screen.y));
-    const auto [k, b] = MyTool::GetFun_kxb(kShortAspect, shortX, kTallAspect, tallX);
-    wall->SetPositionXY({Round3(aspect * k + b), wall->Position().y});
+    wall->SetPositionXY({MyTool::OnAspectLine(aspect, shortX, tallX), wall->Position().y});
 }
 
 } // namespace
@@ -138,6 +137,11 @@ std::array<float, 2> MyTool::GetFun_kxb(float x1, float y1, float x2, float y2) 
     y1 = Round3(y1);
     const float k = Round3((Round3(y2) - y1) / (Round3(x2) - x1));
     return {k, Round3(y1 - x1 * k)};
+}
+
+float MyTool::OnAspectLine(float heightOverWidth, float shortValue, float tallValue) {
+    const auto [k, b] = GetFun_kxb(kShortAspect, shortValue, kTallAspect, tallValue);
+    return Round3(heightOverWidth * k + b);
 }
 
 void MyTool::Init_2dWorld_LeftRightSides(Ref<Object> leftSide, Ref<Object> rightSide, float left_x1, float left_x2,

@@ -123,6 +123,9 @@ public:
     static float GetFloatSubXiaoShu(float val, int xiaoShuWeiShu);
     /// {k, b} of the line y = kx + b through two points, with every step rounded to three decimals.
     static std::array<float, 2> GetFun_kxb(float x1, float y1, float x2, float y2);
+    /// The value for a screen of that height over width, on the line through its value on a 16:9 screen and on a 20:9
+    /// one, rounded to three decimals.
+    static float OnAspectLine(float heightOverWidth, float shortValue, float tallValue);
     /// Moves two walls to their x for this screen, given their x on a 16:9 screen (1) and on a 20:9 one (2).
     static void Init_2dWorld_LeftRightSides(Ref<Object> leftSide, Ref<Object> rightSide, float left_x1, float left_x2,
                                             float right_x1, float right_x2);

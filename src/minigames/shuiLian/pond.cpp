@@ -21,12 +21,8 @@ public:
         if (placed) return;
         placed = true;
         screenBiLi = MyTool::GetFloatSubXiaoShu(static_cast<float>(Screen::Height()) / Screen::Width(), 3);
-        const auto onLine = [this](float shortX, float tallX) {
-            const auto [k, b] = MyTool::GetFun_kxb(kShortAspect, shortX, kTallAspect, tallX);
-            return MyTool::GetFloatSubXiaoShu(k * screenBiLi + b, 3);
-        };
-        minX = onLine(-3.44f, -2.9f);
-        maxX = onLine(3.45f, 2.9f);
+        minX = MyTool::OnAspectLine(screenBiLi, -3.44f, -2.9f);
+        maxX = MyTool::OnAspectLine(screenBiLi, 3.45f, 2.9f);
     }
 
     void BirthNewHeHua(Vec3 targetWorldPos) {
@@ -36,7 +32,7 @@ public:
     }
 
 private:
-    static constexpr float kShortAspect = 1.778f, kTallAspect = 2.222f, kMinY = -4.62f, kMaxY = 6.64f;
+    static constexpr float kMinY = -4.62f, kMaxY = 6.64f;
 
     bool placed = false;
 };
