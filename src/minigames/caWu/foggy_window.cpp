@@ -27,11 +27,7 @@ void enterGame_caWu::MistOver() {
 }
 
 void ChangeTexturePixel::OnDrag(const PointerEvent&) {
-    if (m_IsDrag) return;
-    const glm::ivec2 pixel = ScreenPoint2Pixel();
-    ChangePixelColorByCircle(pixel.x, pixel.y);
-    SetAllPixelFadeAlpha();
-    PlayCaCuSound();
+    if (RubAtPointer()) PlayCaCuSound();
 }
 
 void ChangeTexturePixel::OnFrame() {

@@ -111,11 +111,7 @@ public:
     }
 
     void OnDrag(const PointerEvent&) override {
-        if (m_IsDrag) return;
-        const glm::ivec2 pixel = ScreenPoint2Pixel();
-        ChangePixelColorByCircle(pixel.x, pixel.y);
-        SetAllPixelFadeAlpha();
-        ++m_PixelAcount;
+        if (RubAtPointer()) ++m_PixelAcount;
     }
 
 private:

@@ -38,6 +38,14 @@ Vec2 ScratchLayer::ScreenPoint2Pixel(Vec2 screenPoint) const {
     return (local / imageRectTransform->Size() + 0.5f) * Vec2(m_MyTex->Width(), m_MyTex->Height());
 }
 
+bool ScratchLayer::RubAtPointer() {
+    if (m_IsDrag) return false;
+    const glm::ivec2 pixel = ScreenPoint2Pixel();
+    ChangePixelColorByCircle(pixel.x, pixel.y);
+    SetAllPixelFadeAlpha();
+    return true;
+}
+
 void ScratchLayer::SetAllPixelFadeAlpha() {
     ++m_PixelAcount;
     if (m_Complete * static_cast<float>(m_MyTex->Pixels().size()) > static_cast<float>(m_PixelAcount)) return;

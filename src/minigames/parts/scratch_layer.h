@@ -32,6 +32,9 @@ public:
     Vec2 ScreenPoint2Pixel(Vec2 screenPoint) const;
     /// Finishes the layer if enough has been cleared.
     void SetAllPixelFadeAlpha();
+    /// Unless the layer is finished, clears the disc under the pointer and finishes the layer if enough has gone.
+    /// Whether there was anything left to rub.
+    bool RubAtPointer();
 
     void OnStart() override;
 
