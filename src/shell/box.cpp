@@ -36,6 +36,12 @@ bool isWuDi() {
 bool isSetYouYuGameTime() {
     return MyGameManager::isSetYouYuGameTime;
 }
+bool isYouYuGameLongTime() {
+    return MyGameManager::isYouYuGameLongTime;
+}
+bool isHideKuPaoMap() {
+    return MyGameManager::isHideKuPaoMap;
+}
 bool OpenQuickClearance_youYuGame() {
     return MyGameManager::OpenQuickClearance_youYuGame;
 }

@@ -41,6 +41,10 @@ bool isTestCharacetrMode();
 bool isWuDi();
 /// The party games' clocks are very long.
 bool isSetYouYuGameTime();
+/// The party games' countdowns end nothing.
+bool isYouYuGameLongTime();
+/// The obstacle race hides its map.
+bool isHideKuPaoMap();
 /// The space key wins a party game.
 bool OpenQuickClearance_youYuGame();
 

@@ -8,7 +8,6 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/shatter.h"
 #include "shell/box.h"
-#include "shell/game_manager.h" // for the switch that makes the clock end nothing
 #include "squid/common/run.h"
 #include "squid/glass_bridge/bridge_player.h"
 
@@ -511,7 +510,7 @@ void TimeCount::ShowTime() {
 }
 
 void TimeCount::timeOut() {
-    if (MyGameManager::isYouYuGameLongTime) return;
+    if (Box::isYouYuGameLongTime()) return;
     if (const auto text = object->GetInChildren<Text>()) text->SetText("00:00");
     allTweens.Add(Delay(this, 0.5f, [this] {
         // A fall that is under way ends through the bridge's loss check instead.

@@ -5,7 +5,6 @@
 #include "publisher/analytics.h"
 #include "publisher/plat_utils.h"
 #include "shell/box.h"
-#include "shell/game_manager.h"
 #include "squid/common/level_base.h"
 #include "squid/common/squid_content.h"
 #include "squid/race/ai_racer.h"
@@ -61,7 +60,7 @@ void kuPao_SumControl::setHardLevel() {
     if (Box::isSetYouYuGameTime()) sumTime = kLongClock;
     for (int number = 1; number <= static_cast<int>(maps.size()); ++number) {
         const auto& map = maps[number - 1];
-        map->SetActive(number == curMap && !MyGameManager::isHideKuPaoMap);
+        map->SetActive(number == curMap && !Box::isHideKuPaoMap());
         if (number != curMap) continue;
         for (int section = 1; section <= kMapCount; ++section) {
             if (const auto level = map->Find(fmt::format("Level_{}", section))) {
@@ -129,7 +128,7 @@ void kuPao_SumControl::CheckGaming() {
     if (!runner || runner->isWin || runner->isDie) return;
     remainTime -= Time::Delta();
     ShowClock();
-    if (remainTime > 0 || MyGameManager::isYouYuGameLongTime) return;
+    if (remainTime > 0 || Box::isYouYuGameLongTime()) return;
     isGameing = false;
     remainText->SetText(ClockText(0));
     Delay(allTweens, kTimeOutDelay, [this] { ToGameFailCB(); });
