@@ -2,16 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/openers.h"
 #include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "shell/box.h"
-#include "shell/game_manager.h"
-#include "shell/game_overlay.h"
-#include "shell/main_menu.h"
 #include "squid/common/run.h"
-#include "squid/common/squid_content.h"
 
 namespace dawdle {
 namespace {
@@ -292,23 +287,12 @@ void Level_07_Controller::ShowResult() {
 
 namespace {
 
-constexpr std::string_view kTemplate = "squid_level_07";
 constexpr int kSampleGold = 45;
 
-/// Opens the throw from the menu, as the first reward of a run would be, for scripts and for `--open`: nothing in the
-/// box starts a run. Taking the gold goes home.
-const Opener cards([] { return std::vector<std::string>{std::string(kTemplate)}; },
-                   [](const std::string&) {
-                       if (!TryOpen("menu")) return false;
-                       const auto manager = MyGameManager::instance;
-                       manager->newUI_MainUI_1->Enter(SquidContent::Template("Run", kTemplate), std::string(kTemplate));
-                       const auto game = newUI_mainUI::game;
-                       if (!game) return true;
-                       game->Get<Level_07_Controller>()->onStartGame(true, kSampleGold, [manager](int) {
-                           if (manager) manager->newUI_GameUI_1->Btn_Home();
-                       });
-                       return true;
-                   });
+/// The first reward of a run; taking the gold goes home.
+const Opener cards = RunPieceOpener("squid_level_07", [](Ref<Object> piece, PartyGame::Result home) {
+    piece->Get<Level_07_Controller>()->onStartGame(true, kSampleGold, std::move(home));
+});
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "shell/box.h"
+#include "shell/game_overlay.h"
+#include "shell/main_menu.h"
 #include "squid/card_throw/card_throw.h"
 #include "squid/common/run_screens.h"
 #include "squid/common/squid_content.h"
@@ -50,6 +52,23 @@ std::string ZR::SaveData::ToJson() const {
         {"m_IsReadlyUseFreeTimesUI", m_IsReadlyUseFreeTimesUI},
     };
     return json.dump();
+}
+
+Opener RunPieceOpener(std::string_view templateName,
+                      std::function<void(Ref<Object> piece, PartyGame::Result home)> start) {
+    const std::string name(templateName);
+    return Opener([name] { return std::vector<std::string>{name}; },
+                  [name, start](const std::string&) {
+                      if (!TryOpen("menu")) return false;
+                      const auto manager = MyGameManager::instance;
+                      manager->newUI_MainUI_1->Enter(SquidContent::Template("Run", name), name);
+                      if (const auto piece = newUI_mainUI::game) {
+                          start(piece, [manager](int) {
+                              if (manager) manager->newUI_GameUI_1->Btn_Home();
+                          });
+                      }
+                      return true;
+                  });
 }
 
 void ZR::ProessItemCtrl::onSetProessItemState(int t_state) {

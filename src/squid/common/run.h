@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/openers.h"
 #include "engine/game_kit.h"
 #include "shell/box.h"
 #include "shell/game_manager.h"
@@ -39,6 +40,11 @@ public:
 };
 
 } // namespace ZR
+
+/// For scripts and `--open`, since nothing in the box starts a run: a way to one of the run's pieces from the menu.
+/// `start` hands the piece that is entered its stage and a way home; the piece is the box's running game meanwhile.
+Opener RunPieceOpener(std::string_view templateName,
+                      std::function<void(Ref<Object> piece, PartyGame::Result home)> start);
 
 /// Keeps the run of six levels: how far it has come, its difficulty and its gold.
 class SquidGameController : public ZR::BaseBeHaviour {
