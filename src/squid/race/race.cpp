@@ -160,7 +160,7 @@ void kuPao_SumControl::FuHuo() {
     const auto& runner = kuPao_Player_1;
     runner->isDie = false;
     isGameing = true;
-    runner->xueObj->SetActive(false);
+    if (runner->xueObj) runner->xueObj->SetActive(false);
     kuPao_gameUI->SetActive(true);
     runner->playerModel->SetLocalPosition(kZero);
     runner->playerModel->SetLocalRotation({});
