@@ -67,6 +67,8 @@ void Player::OnDestroy() {
 
 void Player::starRun() {
     isRunning = true;
+    // The press that starts the run is still down: it must not count as a slide from wherever the last one was.
+    lastPos = currentPos = Input::PointerPosition();
     Play("Running");
 }
 
