@@ -194,7 +194,8 @@ void Player::Fight() {
 }
 
 void Player::KnockOut() {
-    if (!Finished("die_flyingback")) return;
+    // The fall ends once: the pose stays, but the phone is shaken for it only then.
+    if (!Finished("die_flyingback") || std::exchange(m_Down, true)) return;
     Box::Vibrate(kKnockOutShake);
     RunningMan::Instance()->showGameFail();
 }
@@ -264,7 +265,7 @@ void Boss::Fight() {
 
 void Boss::KnockOut() {
     if (Finished("uppercut")) Player::Instance()->dead();
-    if (Finished("die_flyingback")) {
+    if (Finished("die_flyingback") && !std::exchange(m_Down, true)) {
         Box::Vibrate(kKnockOutShake);
         RunningMan::Instance()->showGameSuccess();
     }

@@ -36,6 +36,7 @@ protected:
     void TakeBlow(const std::string& state);
 
     Ref<Animator> animator;
+    bool m_Down = false; ///< the knock-out has been seen to its end
 };
 
 /// The player's runner: steered by a finger along the road, then punching the boss at each tap.
