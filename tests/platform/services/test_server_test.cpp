@@ -248,6 +248,16 @@ TEST(TestServerParts, AStickyLendsItsObjectAnIdAndStaysAlone) {
     test::Step();
 }
 
+TEST(TestServerParts, APortThatIsTakenLeavesTheServerOffWithAWarning) {
+    HttpServer other([](const HttpServer::Request&) { return HttpServer::Reply{}; });
+    Edition::Set(Server::kListenerSetting, "http://127.0.0.1:" + std::to_string(other.Port()));
+    Profile::SetUserLv(Profile::AD_TEST);
+    test::Step();
+    const Ref<Object> host = FindObject("AppiumServer", Inactive::Include);
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->Get<Server>()->State(), Server::EServerState::STOPPED);
+}
+
 TEST(TestServerParts, WithTheTestBitClearNothingListens) {
     Profile::SetUserLv(Profile::DEFAULT_USER_LV);
     test::Step();

@@ -37,6 +37,11 @@ std::optional<int> LoopbackPort(std::string_view uri) {
     return port;
 }
 
+/// Another program, or another copy of the box, listens there: the server stays off, and says so.
+struct PortTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace
 
 struct Server::Answer {
@@ -84,6 +89,8 @@ void Server::Transition(EServerStateTransition wanted) {
             StopServer();
             state = EServerState::STOPPED;
         }
+    } catch (const PortTaken& taken) {
+        Debugger::LogWarning(taken.what());
     } catch (const std::exception& failure) {
         Debugger::LogError(failure.what());
     }
@@ -114,7 +121,7 @@ void Server::StartServer() {
         *port);
     if (!listener->IsListening()) {
         listener.reset();
-        throw std::runtime_error(fmt::format("Server: cannot listen on {}: the port is taken", uri));
+        throw PortTaken(fmt::format("Server: cannot listen on {}: the port is taken", uri));
     }
     Started.Raise();
     Debugger::Log("Server: Started QTS Server");
