@@ -4,13 +4,16 @@
 
 #include "engine/content/resources.h"
 #include "engine/content/scenes.h"
+#include "engine/core/openers.h"
 #include "engine/device/settings.h"
 #include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "shell/box.h"
 #include "shell/game_overlay.h"
+#include "shell/launch.h"
 #include "shell/main_menu.h"
+#include "shell/party_games.h"
 #include "squid/card_throw/card_throw.h"
 #include "squid/common/run_screens.h"
 #include "squid/common/squid_content.h"
@@ -20,8 +23,25 @@ namespace dawdle {
 namespace {
 
 constexpr std::string_view kSaveKey = "savekey";
+constexpr std::string_view kRunScene = "SquidRun";
 constexpr std::string_view kAccountTemplate = "squid/common/run/account";
 constexpr std::string_view kRewardTemplate = "squid_level_07";
+constexpr std::string_view kWinTemplate = "squid/common/run/win";
+constexpr std::string_view kFailTemplate = "squid/common/run/fail";
+
+struct RunLevel {
+    std::string_view folder, name;
+};
+
+/// The run's levels by `SquidGameTypeEnum`: the menu's games, and those played only in a run.
+constexpr std::array<RunLevel, SquidGameController::m_TotalGameCount> kLevels{{
+    {"Games", "squid_enterGame_muTouRen"},
+    {"Games", "squid_enterGame_tangBing"},
+    {"Games", "squid_enterGame_baHe"},
+    {"Run", "squid_level_04"},
+    {"Games", "squid_enterGame_boLiQiao"},
+    {"Run", "squid_level_06"},
+}};
 constexpr int kGoldStep = 2;
 constexpr float kLineDelay = 0.1f;
 constexpr float kLineInset = 60;
@@ -80,6 +100,8 @@ void SquidGameController::OnCreate() {
     const auto choice = static_cast<std::size_t>(selectYouYuGame);
     if (choice < kStartIndices.size()) TestRotio = kStartIndices[choice];
     instance = this;
+    // The run's words follow the box, as its levels' do.
+    FontLibraryController::onInitFontLibrary(FontLibraryController::BoxLanguage());
 
     m_UIObj = FindObject("Canvas/UI", Inactive::Include);
     m_RoundText = m_UIObj->Find("Round")->Get<Text>();
@@ -114,6 +136,63 @@ void SquidGameController::StartCurrentLevel() {
     StartLevel(m_CurrentGameDifficulty, [this] { onUpdateProessData(); });
 }
 
+void SquidGameController::StartLevel(int difficulty, std::function<void()> onSetUp) {
+    if (!playsLevels) return;
+    // A record saved at the free throw holds the finished pass's index, so a run left there settles it on return.
+    m_CurrentGameProessIndex = std::max(m_CurrentGameProessIndex, 0);
+    if (m_CurrentGameProessIndex >= m_TotalGameCount) {
+        return SettleAccount([this](int rewardGold) { CompletePass(rewardGold); });
+    }
+    const RunLevel& level = kLevels[m_CurrentGameProessIndex];
+    const auto original = SquidContent::Template(level.folder, level.name);
+    if (!original || !original->Get<PartyGame>()) {
+        Log::Warning("The run has no level {} yet and goes on without it", level.name);
+        onCurrentGameOverFunc();
+        if (m_CurrentGameProessIndex < m_TotalGameCount) StartLevel(difficulty, std::move(onSetUp));
+        return;
+    }
+    m_CurrentLevel = LaunchGame(original, level.name);
+    const Ref<SquidGameController> run = this;
+    m_CurrentLevel->Get<PartyGame>()->StartParty(
+        difficulty,
+        [run](int gold) {
+            if (run) run->OnLevelWon(gold);
+        },
+        [run](int) {
+            if (run) run->OnLevelLost();
+        });
+    if (onSetUp) onSetUp();
+}
+
+void SquidGameController::OnLevelWon(int gold) {
+    // The pass's gold is owned at once; the card throw at its end multiplies what it has brought.
+    m_CurrentRoundGoldCount += gold;
+    m_CurrentTotalGoldCount += gold;
+    onSetComnonUIState(true, true);
+    onUpdateGoldCount(true);
+    ShowResult(kWinTemplate, [this] { PlayOn(); });
+}
+
+void SquidGameController::OnLevelLost() {
+    // A lost level is played again, at the same place of the pass.
+    ShowResult(kFailTemplate, [this] {
+        DestroyNow(m_CurrentLevel);
+        StartCurrentLevel();
+    });
+}
+
+void SquidGameController::ShowResult(std::string_view screen, std::function<void()> again) {
+    const auto shown = Instantiate(Resources::Template(screen))->Get<RunResultScreen>();
+    shown->onAgain = std::move(again);
+    shown->onHome = [this] { onClickQuitSquidCB(); };
+}
+
+void SquidGameController::PlayOn() {
+    DestroyNow(m_CurrentLevel);
+    onCurrentGameOverFunc();
+    if (m_CurrentGameProessIndex < m_TotalGameCount) StartCurrentLevel();
+}
+
 void SquidGameController::OnFrame() {
     if (!m_IsStartGoldAnimation || m_CurrentShowTotalGoldCount > m_CurrentTotalGoldCount) return;
     m_CurrentShowTotalGoldCount = std::min(m_CurrentShowTotalGoldCount + m_CurrentSigleGold, m_CurrentTotalGoldCount);
@@ -145,7 +224,8 @@ void SquidGameController::onSetComnonUIState(bool isShow, bool isonlyshowgold) {
 }
 
 void SquidGameController::onSetIsUseFreeTimes() {
-    m_IsReadlyUseFreeTimesUI = true;
+    // The free throw is the run's once: later passes offer the choice of taking the gold as it is.
+    m_IsReadlyUseFreeTimesUI = false;
     onSaveData();
 }
 
@@ -176,9 +256,8 @@ void SquidGameController::SettleAccount(std::function<void(int rewardGold)> onSe
         const auto cards = SquidContent::Template("Run", kRewardTemplate);
         if (!cards) return onSettled(m_CurrentRoundGoldCount);
         onSetComnonUIState(true, true);
-        // Only the first pass of a run throws for free; after that the gold may be taken as it is.
-        Instantiate(cards)->Get<Level_07_Controller>()->onStartGame(m_CurrentGameDifficulty == 0,
-                                                                    m_CurrentRoundGoldCount, onSettled);
+        Instantiate(cards)->Get<Level_07_Controller>()->onStartGame(m_IsReadlyUseFreeTimesUI, m_CurrentRoundGoldCount,
+                                                                    onSettled);
     };
     account->onInitResultAccountData(m_CurrentGameDifficulty + 1, m_CurrentRoundGoldCount, throwCards);
 }
@@ -207,9 +286,23 @@ void SquidGameController::onClickQuitSquidCB() {
     Scenes::Load(Box::curMainSceneName());
 }
 
+namespace {
+
+/// No tile of the box leads to the run: it is its own scene, entered from the box (for scripts and for `--open`) with
+/// the box's services kept, and left by its quit button.
+const Opener run([] { return std::vector<std::string>{"squid_run"}; },
+                 [](const std::string&) {
+                     if (Scenes::Current() == kRunScene && !Scenes::Busy()) return true;
+                     if (Scenes::Busy() || !TryOpen("menu")) return false;
+                     Scenes::Load(kRunScene);
+                     return false;
+                 });
+
+} // namespace
+
 REGISTER_COMPONENT(ZR::ProessItemCtrl, onSetProessItemState);
 REGISTER_DERIVED(SquidGameController, ZR::BaseBeHaviour, m_CurrentTotalGoldCount, m_CurrentGameDifficulty,
-                 m_CurrentGameProessIndex, m_CurrentRoundGoldCount, TestRotio, selectYouYuGame, onUpdateGoldCount,
-                 onCurrentGameOverFunc, onClickQuitSquidCB);
+                 m_CurrentGameProessIndex, m_CurrentRoundGoldCount, m_IsReadlyUseFreeTimesUI, TestRotio,
+                 selectYouYuGame, playsLevels, onUpdateGoldCount, onCurrentGameOverFunc, onClickQuitSquidCB);
 
 } // namespace dawdle

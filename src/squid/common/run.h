@@ -59,6 +59,7 @@ public:
     bool m_IsReadlyUseFreeTimesUI = false; ///< the free start
     int TestRotio = -1;                    ///< unless -1, the level to start at
     TestYouYuGame selectYouYuGame = TestYouYuGame::正常模式;
+    bool playsLevels = false; ///< in the run's own scene; the display alone keeps the record and plays nothing
 
     /// Empty outside a run, as in the menu's single games.
     static Ref<SquidGameController> Instance() { return instance; }
@@ -81,8 +82,15 @@ public:
     void OnFrame() override;
 
 private:
-    // The run has no levels of its own yet, so this never calls back.
-    void StartLevel(int /*difficulty*/, std::function<void()> /*onSetUp*/) {}
+    /// Makes the level of the current progress index and hands it the difficulty and the run's results. A level
+    /// that the box does not have is passed over, and a finished pass goes on to its account.
+    void StartLevel(int difficulty, std::function<void()> onSetUp);
+    void OnLevelWon(int gold);
+    void OnLevelLost();
+    /// After a level's result: a screen whose way on is `again` and whose way home leaves the run.
+    void ShowResult(std::string_view screen, std::function<void()> again);
+    /// On from a won level to the next one, or to the account after the last.
+    void PlayOn();
     /// The account screen with the pass's gold, then the card throw that multiplies it.
     void SettleAccount(std::function<void(int rewardGold)> onSettled);
     void StartCurrentLevel();
@@ -97,6 +105,7 @@ private:
     Ref<Text> m_RoundText, m_CurrentGoldCount;
     Ref<UiRect> m_LineIamge, m_proessParent;
     std::vector<Ref<ZR::ProessItemCtrl>> m_ProessCtrlList;
+    Ref<Object> m_CurrentLevel;
 };
 
 } // namespace dawdle

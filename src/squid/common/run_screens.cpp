@@ -51,13 +51,21 @@ void ResultAccountRoleCtrl::OnFrame() {
 
 void RunResultScreen::Btn_Home() {
     MyAudios::Instance()->PlayGameBtnCommonSound_1();
-    MyGameManager::instance->newUI_MainUI_1->object->SetActive(true);
+    if (onHome) {
+        onHome();
+    } else {
+        MyGameManager::instance->newUI_MainUI_1->object->SetActive(true);
+    }
     Destroy(object);
 }
 
 void RunResultScreen::PlayAgain() {
     MyAudios::Instance()->PlayGameBtnCommonSound_1();
-    MyGameManager::instance->newUI_MainUI_1->ContinueYouYuGame();
+    if (onAgain) {
+        onAgain();
+    } else {
+        MyGameManager::instance->newUI_MainUI_1->ContinueYouYuGame();
+    }
     Destroy(object);
 }
 

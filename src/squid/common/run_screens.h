@@ -33,6 +33,9 @@ private:
 /// What the run's win and fail screens share: the way home and the way back into the game.
 class RunResultScreen : public ZR::BaseBeHaviour {
 public:
+    /// Set by a run; without them the screen goes back to the box's menu or into its last game again.
+    std::function<void()> onAgain, onHome;
+
     void Btn_Home();
 
     void OnDestroy() override;

@@ -20,7 +20,6 @@ constexpr float kFallGravity = 1;
 constexpr float kFallenModelDrop = -8.09f;
 constexpr float kPassLevelRun = 50;
 constexpr int kWinVibration = 500;
-constexpr float kHeardRunning = 0.5f; ///< units a second
 constexpr std::string_view kObstacleTag = "kuPao_obstacle";
 
 /// The whole number at the start of the second "_"-separated field of a name.
@@ -80,12 +79,6 @@ void kuPao_player::OnFrame() {
     if (IsPlayer && canControl && kuPao_SumControl_1 && kuPao_SumControl_1->isGameing) ControlPlayer();
 }
 
-void kuPao_player::OnLateFrame() {
-    if (!footsteps) return;
-    const bool racing = canControl && kuPao_SumControl_1 && kuPao_SumControl_1->isGameing;
-    footsteps->mute = !racing || Length(rb->velocity) < kHeardRunning;
-}
-
 void kuPao_player::ControlPlayer() {
     if (Input::PointerHeld()) {
         const Vec2 at = Input::PointerPosition();
@@ -137,12 +130,10 @@ void kuPao_player::EnterTrigger(const std::string& name) {
         canControl = false;
         rb->velocity = kZero;
         rb->AddForce(rb->object->Forward() * kJumpImpulse, ForceKind::Impulse);
-        onJump.Raise();
     } else if (name == "ground_yanJiang_triger") {
         // Once dead, the runner only finishes the death it has.
         if (!isDie) {
             onDie();
-            onLava.Raise();
             if (kuPao_CamFollow_1) kuPao_CamFollow_1->SetEnabled(false);
             Delay(allTweens, kLavaSinkSeconds, [this] {
                 SetFrozen(true);
@@ -280,7 +271,6 @@ void kuPao_player::onPassLevelMoveAnimation(float t_movetime, Action t_action) {
 
 REGISTER_COMPONENT(kuPao_player, IsPlayer, m_PlayerDirectionObj, m_Animator, playerModel, rb, moveSpeed,
                    m_logbeformoveVec, isWall, kuPao_SumControl_1, gravity, canControl, playerScreemSound, paGroungSound,
-                   kuPao_CamFollow_1, xueObj, isDie, isWin, hasTouchcanControlTriger_1, hasTouchcanControlTriger_2,
-                   footsteps, onJump, onLava);
+                   kuPao_CamFollow_1, xueObj, isDie, isWin, hasTouchcanControlTriger_1, hasTouchcanControlTriger_2);
 
 } // namespace dawdle

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/animation/animator.h"
-#include "engine/core/event.h"
 #include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "shell/box.h"
@@ -43,8 +42,6 @@ public:
     Ref<Object> xueObj; ///< the splash it leaves on a hard landing
     bool isDie = false, isWin = false;
     bool hasTouchcanControlTriger_1 = false, hasTouchcanControlTriger_2 = false; ///< for good, revivals too
-    Ref<SoundSource> footsteps; ///< optional: a loop that is heard while it runs
-    Event<> onJump, onLava;     ///< for the template's effects
 
     /// Gives the seconds until `t_playovercb`, which a later request cancels; 0 without an animator.
     float onPlayAnimation(const std::string& t_name, Action t_playovercb = {});
@@ -71,7 +68,6 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
-    void OnLateFrame() override;
     void OnPhysicsStep() override;
     void OnDisable() override { allTweens.KillAll(); }
     void OnTriggerEnter(const Contact3D& contact) override;

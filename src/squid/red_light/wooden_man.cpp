@@ -3,6 +3,7 @@
 #include "engine/game_kit.h"
 #include "publisher/analytics.h"
 #include "shell/box.h"
+#include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 
 namespace dawdle {
@@ -32,6 +33,7 @@ void WoodenManController::onClickStartGameCB() {
     NqGameAnalytics::GameStart(game.StoredDifficulty() + 1, game.title);
     object->Find("GameCanvas/tip")->SetActive(true);
     HidePartyProgress();
+    if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(false, false);
     startButton->SetActive(false);
     onStartCameraAniamtion();
 }

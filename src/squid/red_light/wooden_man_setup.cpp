@@ -1,6 +1,7 @@
 #include "engine/device/settings.h"
 #include "engine/ui/button.h"
 #include "shell/box.h"
+#include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 #include "squid/common/words.h"
 #include "squid/red_light/field_layout.h"
@@ -63,6 +64,7 @@ void WoodenManController::onInitNodeData() {
 }
 
 void WoodenManController::onInitData(int t_difficult, Result t_winAction, Result t_loseAciton) {
+    if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(true, false);
     onInitAction(std::move(t_winAction), std::move(t_loseAciton));
     givenDifficulty = t_difficult;
     auto& table = OrrinFramework::LoadConfigData::_Map_level1Manager;

@@ -35,7 +35,7 @@ TEST(SquidRun, ResumesFromItsRecordAndSavesAFinishedPass) {
     Settings::SetString("savekey", R"({"m_GameDifficulty":2,"m_GameProessIndex":4,"m_PlayerHaveGoldCount":130})");
     const auto run = Show("display")->Get<SquidGameController>();
     Step();
-    EXPECT_EQ(WordsOn("Round"), "关卡 3");
+    EXPECT_EQ(WordsOn("Round"), "Level 3");
     EXPECT_EQ(ProgressStates(), "1111043");
     run->onCurrentGameOverFunc();
     run->onCurrentGameOverFunc();
@@ -50,6 +50,62 @@ TEST(SquidRun, ResumesFromItsRecordAndSavesAFinishedPass) {
 
     run->CompletePass(20);
     EXPECT_EQ(ZR::SaveData::FromJson(Settings::GetString("savekey")), (ZR::SaveData{3, 0, 155, true}));
+}
+
+Ref<SquidGameController> PlayRun(int progress) {
+    Settings::SetString("savekey", ZR::SaveData{0, progress, 40, true}.ToJson());
+    const auto run = InstantiateInactive(Resources::Template("squid/common/run/display"));
+    run->Get<SquidGameController>()->playsLevels = true;
+    run->SetActive(true);
+    Step();
+    return run->Get<SquidGameController>();
+}
+
+void EndLevel(std::string_view level, bool won, int gold) {
+    FindObject(fmt::format("{}(Clone)", level))->Get<ZR::BaseBeHaviour>()->onResultCB(won, gold);
+}
+
+void Press(std::string_view button) {
+    FindObject(button)->Get<Button>()->Click();
+    Step();
+}
+
+TEST(SquidRun, PlaysItsLevelsInOrderAndGoesOnWithoutTheMissingOnes) {
+    const auto run = PlayRun(3);
+    // The marbles are not in the box: the glass bridge follows the tug of war.
+    EXPECT_EQ(run->m_CurrentGameProessIndex, 4);
+    EXPECT_TRUE(FindObject("squid_enterGame_boLiQiao(Clone)"));
+
+    // A lost level is played again where it was.
+    EndLevel("squid_enterGame_boLiQiao", false, 0);
+    Press("lost/again");
+    EXPECT_EQ(std::ranges::count(RootObjects(), "squid_enterGame_boLiQiao(Clone)", &Object::name), 1);
+    EXPECT_EQ(run->m_CurrentGameProessIndex, 4);
+
+    EndLevel("squid_enterGame_boLiQiao", true, 30);
+    EXPECT_EQ(run->m_CurrentTotalGoldCount, 70);
+    Press("won/again");
+    EXPECT_FALSE(FindObject("squid_enterGame_boLiQiao(Clone)"));
+    EXPECT_EQ(run->m_CurrentGameProessIndex, 5);
+    EndLevel("squid_level_06", true, 25);
+    Press("won/again");
+
+    // The pass is done, and its account shows what it brought.
+    EXPECT_FALSE(FindObject("squid_level_06(Clone)"));
+    EXPECT_EQ(run->m_CurrentGameProessIndex, 6);
+    StepSeconds(1);
+    EXPECT_EQ(WordsOn("goldcount"), "55");
+    EXPECT_EQ(run->m_CurrentTotalGoldCount, 95);
+    // Nothing of the pass was saved on the way.
+    EXPECT_EQ(ZR::SaveData::FromJson(Settings::GetString("savekey")).m_GameProessIndex, 3);
+}
+
+TEST(SquidRun, ARunLeftAtItsFreeThrowSettlesThePassOnReturn) {
+    // The free throw saves the finished pass's index with the rest.
+    const auto run = PlayRun(6);
+    EXPECT_TRUE(FindObject("BtNextLevel"));
+    run->onSetIsUseFreeTimes();
+    EXPECT_EQ(ZR::SaveData::FromJson(Settings::GetString("savekey")), (ZR::SaveData{0, 6, 40, false}));
 }
 
 TEST(SquidRun, ADamagedRecordStartsAfresh) {
