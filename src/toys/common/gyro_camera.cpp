@@ -93,10 +93,22 @@ void CameraGyroController::OnFrame() {
     pernoCamera->Rotate({-rate.x, -rate.y, rate.z}, Space::Local);
 }
 
+void CameraOrbit::OnEnable() {
+    ratio = Screen::Height() / Screen::Width();
+}
+
+void CameraOrbit::Gira(const Tocco& tocco) {
+    const float dt = Time::Delta();
+    if (asseX) asseX->RotateAround(Vec3(0), kUp, tocco.delta.x * static_cast<float>(ratio) * velocitaRotazioneY * dt);
+    if (asseY) asseY->RotateAround(Vec3(0), kRight, tocco.delta.y * velocitaRotazioneX * dt);
+}
+
 REGISTER_COMPONENT(CameraGyroController, sensibilita, pernoCamera, telecameraTrans, useOnlyAccelerometer,
                    smoothnessAccelerazione, rotazioneYaw, useCompass, accelerazione, accelerazioneSmooth,
                    deltaAccelerazione, deltaAccelerazioneSmooth, hasBussola, hasGyro, bussola, bussolaOttenuta,
                    timerStabilizzazioneBussola, secondiStabilizzazioneBussola, erroreGradiAllowed, initialOrientationX,
                    initialOrientationY, initialOrientationZ, txt, txtOriginPar, mainCamera, objectRenderer, canCheck);
+
+REGISTER_COMPONENT(CameraOrbit, asseX, asseY, velocitaRotazioneX, velocitaRotazioneY, ratio, Gira);
 
 } // namespace dawdle

@@ -2,6 +2,7 @@
 
 #include "engine/game_kit.h"
 #include "shell/box.h"
+#include "toys/input/touchable.h"
 
 namespace dawdle {
 
@@ -49,6 +50,20 @@ private:
 
     bool started = false;
     TweenList allTweens;
+};
+
+/// Orbits the view round the world's origin by finger drags: a sideways drag turns `asseX` about the vertical, and
+/// an upward one turns `asseY` about the world's right. On a landscape screen the sideways turn is off.
+class CameraOrbit : public Component {
+public:
+    Ref<Object> asseX, asseY;
+    float velocitaRotazioneX = 0; ///< degrees a second for a drag across the whole screen, up and down
+    float velocitaRotazioneY = 0; ///< likewise sideways, times `ratio`
+    int ratio = 0;                ///< whole times the screen is taller than wide
+
+    void OnEnable() override;
+    /// Bound to a drag of a touch component.
+    void Gira(const Tocco& tocco);
 };
 
 } // namespace dawdle
