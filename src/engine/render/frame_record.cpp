@@ -19,6 +19,9 @@ struct Recorder {
     static inline unsigned changes = 0;
     static inline GLuint drawing = 0, reading = 0; ///< the framebuffers bound, as the calls so far leave them
     static inline int note = -1;                   ///< the shapes for the next buffers and draw call
+    /// What limits the writing of colours, as the calls so far leave it.
+    static inline bool scissorOn = false, allColours = true;
+    static inline PixelRect scissor;
 
     template <class... Values>
     static void Append(std::vector<std::byte>& bytes, const Values&... values) {
@@ -122,9 +125,35 @@ struct Recorder {
         if (active) active->feedback = true;
     }
 
-    /// A copy from the screen reads what the frame drew before it, all over the screen.
-    static void NoteBlit() {
-        if (active && reading == active->screen) active->readsScreen = true;
+    /// The screen's pixels within `box`, or all of them, that the next call writes over whatever they held.
+    static std::optional<PixelRect> Overwritten(std::optional<PixelRect> box) {
+        if (!active || drawing != active->screen || !allColours) return std::nullopt;
+        constexpr int kFar = 1 << 24;
+        const PixelRect all = box.value_or(PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar});
+        return scissorOn ? all.Intersection(scissor) : all;
+    }
+
+    static void NoteClear(GLbitfield mask) {
+        if (!(mask & GL_COLOR_BUFFER_BIT)) return;
+        if (const auto box = Overwritten(std::nullopt)) active->fresh.push_back(*box);
+    }
+
+    /// A copy from the screen reads what the frame drew before it there: if the frame had cleared or covered those
+    /// pixels first, that is what its calls made; else it is also what the frame before left.
+    static void NoteBlit(const PixelRect& from, const PixelRect& to, GLbitfield mask) {
+        if (!active) return;
+        if (reading == active->screen) {
+            const bool fresh = std::ranges::any_of(
+                active->fresh, [&](const PixelRect& box) { return box.Intersection(from) == from; });
+            if (fresh) {
+                active->lastRead = active->calls.size();
+            } else {
+                active->readsScreen = true;
+            }
+        }
+        if (mask & GL_COLOR_BUFFER_BIT) {
+            if (const auto box = Overwritten(to)) active->fresh.push_back(*box);
+        }
     }
 
     /// Before a call that reads what the calls before it made.
@@ -192,6 +221,8 @@ void FrameRecord::Start(GLuint screenFramebuffer) {
     changesBefore = Recorder::changes;
     ranEarly = 0;
     readsScreen = feedback = false;
+    fresh.clear();
+    lastRead.reset();
     Recorder::note = -1;
     Recorder::active = this;
 }
@@ -219,12 +250,16 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
     };
     std::vector<PixelRect> boxes;
     std::size_t i = 0;
+    // A copy of the screen is the same as the last frame's if every call up to it is: then the box's pixels of it are
+    // made again as they were, and the others kept from before.
+    std::optional<std::size_t> firstChange;
     for (; i < std::min(calls.size(), last.calls.size()); ++i) {
         const Call &now = calls[i], &before = last.calls[i];
         const bool shapes = now.sort == Sort::ShapeDraw && before.sort == Sort::ShapeDraw;
         if (!shapes && now.sort == before.sort && SameBytes(bytesOf(*this, now), bytesOf(last, before))) continue;
         if (now.sort == Sort::ShapeData && before.sort == Sort::ShapeData) continue; // the draw's shapes tell
         if (!shapes) break;
+        const std::size_t boxesBefore = boxes.size();
         // The shapes alike at the start and at the end are left out; the rest are drawn anew, where they were and
         // where they are.
         const Note &a = last.notes[before.note], &b = notes[now.note];
@@ -237,6 +272,11 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
         while (tail < fewer - head && same(a.shapes[a.shapes.size() - 1 - tail], b.shapes[b.shapes.size() - 1 - tail]))
             ++tail;
         for (const Note* note : {&a, &b}) addAll(boxes, *note, head, note->shapes.size() - tail);
+        if (boxes.size() > boxesBefore && !firstChange) firstChange = i;
+    }
+    if (i < std::max(calls.size(), last.calls.size()) && !firstChange) firstChange = i;
+    for (const FrameRecord* record : {this, &last}) {
+        if (record->lastRead && firstChange && *firstChange <= *record->lastRead) return std::nullopt;
     }
     // From the first call that differs otherwise, both frames go their own ways to the end, as when a batch comes or
     // goes at the top: what either draws from there, if it draws only flat shapes, is drawn anew where it was and
@@ -405,17 +445,23 @@ void glClearColor(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
     Recorder::Call<::glClearColor>(Sort::State, red, green, blue, alpha);
 }
 void glColorMask(GLboolean red, GLboolean green, GLboolean blue, GLboolean alpha) {
+    Recorder::allColours = red && green && blue && alpha;
     Recorder::Call<::glColorMask>(Sort::State, red, green, blue, alpha);
 }
 void glDepthFunc(GLenum function) { Recorder::Call<::glDepthFunc>(Sort::State, function); }
 void glDepthMask(GLboolean flag) { Recorder::Call<::glDepthMask>(Sort::State, flag); }
 void glDisable(GLenum capability) {
+    if (capability == GL_SCISSOR_TEST) Recorder::scissorOn = false;
     Recorder::Call<::glDisable>(ScissorSort(capability, Sort::ScissorOff), capability);
 }
-void glEnable(GLenum capability) { Recorder::Call<::glEnable>(ScissorSort(capability, Sort::ScissorOn), capability); }
+void glEnable(GLenum capability) {
+    if (capability == GL_SCISSOR_TEST) Recorder::scissorOn = true;
+    Recorder::Call<::glEnable>(ScissorSort(capability, Sort::ScissorOn), capability);
+}
 void glFlush() { Recorder::Call<::glFlush>(Sort::State); }
 void glFrontFace(GLenum mode) { Recorder::Call<::glFrontFace>(Sort::State, mode); }
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
+    Recorder::scissor = {x, y, width, height};
     Recorder::Call<::glScissor>(Sort::ScissorBox, x, y, width, height);
 }
 void glStencilFunc(GLenum function, GLint reference, GLuint mask) {
@@ -492,7 +538,10 @@ void glUniformMatrix4fv(GLint location, GLsizei count, GLboolean transpose, cons
                                                  transpose);
 }
 
-void glClear(GLbitfield mask) { Recorder::Call<::glClear>(Sort::Drawing, mask); }
+void glClear(GLbitfield mask) {
+    Recorder::NoteClear(mask);
+    Recorder::Call<::glClear>(Sort::Drawing, mask);
+}
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     Recorder::Call<::glDrawArrays>(Sort::Drawing, mode, first, count);
 }
@@ -512,7 +561,10 @@ void glBindFramebuffer(GLenum target, GLuint framebuffer) {
 
 void glBlitFramebuffer(GLint sourceX0, GLint sourceY0, GLint sourceX1, GLint sourceY1, GLint x0, GLint y0, GLint x1,
                        GLint y1, GLbitfield mask, GLenum filter) {
-    Recorder::NoteBlit();
+    const auto box = [](GLint x0, GLint y0, GLint x1, GLint y1) {
+        return PixelRect{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    };
+    Recorder::NoteBlit(box(sourceX0, sourceY0, sourceX1, sourceY1), box(x0, y0, x1, y1), mask);
     Recorder::Call<::glBlitFramebuffer>(Sort::Drawing, sourceX0, sourceY0, sourceX1, sourceY1, x0, y0, x1, y1, mask,
                                         filter);
 }

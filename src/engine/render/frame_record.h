@@ -61,7 +61,12 @@ private:
     unsigned changesBefore = 0; ///< outside frames, when it started
     unsigned changesAfter = 0;  ///< once it ran
     std::size_t ranEarly = 0;   ///< calls run before the end, for a call that reads what they made
-    bool readsScreen = false;   ///< copies the screen, which it then draws over: only a whole run gives that
+    /// Copies pixels of the screen that it had not itself cleared or covered before: only a whole run gives that.
+    bool readsScreen = false;
+    /// The screen's parts that it has cleared or covered with a copy so far; a copy from within them reads what the
+    /// calls before it made, whatever the frame before left.
+    std::vector<PixelRect> fresh;
+    std::optional<std::size_t> lastRead; ///< the last call that copies from the screen's fresh parts
     bool feedback = false;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/render/drawing_support.h"
 #include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
+#include "engine/ui/image.h"
 
 namespace dawdle::test {
 namespace {
@@ -115,6 +116,26 @@ TEST_F(KeptFrames, WhatChangesEverythingIsDrawnWhole) {
         make();
         EXPECT_TRUE(DrawnAsWhole()) << change;
         EXPECT_EQ(display.FramesDrawnInPart(), 0) << change;
+    }
+}
+
+TEST_F(KeptFrames, AfterACopyOfTheScreenOnlyWhatIsDrawnLaterIsDrawnInPart) {
+    // The effect shows each pixel's neighbour, so what it copied must be right beyond the boxes too. Its camera clears
+    // the screen first: a copy of what an earlier frame left could not be made again in part.
+    Spawn(R"({position: [0, 0, -10], Camera: {background: '#102030', depth: 1, cullingMask: [3],
+        effect: {fragment: 'void main() { result = texture(picture, uv + vec2(0.03, 0.02)); }'}}})");
+    const Ref<Object> copied = Spawn("{layer: 3, position: [0.5, 0.5], Sprite: {image: ui/disc, size: 1}}");
+    const Ref<Object> overlay = Spawn("{Canvas: {}, children: [{name: tile, UiRect: {size: 100}, Image: {}}]}");
+    EXPECT_TRUE(DrawnAsWhole());
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> changes{
+        {"what is drawn over the effect changes", [&] { overlay->Find("tile")->Get<Image>()->color = kRed; }, true},
+        {"what the effect copies changes", [&] { copied->SetLocalPosition({0.7f, 0.4f, 0}); }, false},
+    };
+    for (const auto& [change, make, inPart] : changes) {
+        const long before = display.FramesDrawnInPart();
+        make();
+        EXPECT_TRUE(DrawnAsWhole()) << change;
+        EXPECT_EQ(display.FramesDrawnInPart(), before + (inPart ? 1 : 0)) << change;
     }
 }
 
