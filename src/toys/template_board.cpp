@@ -1,0 +1,73 @@
+#include "toys/template_board.h"
+
+#include "engine/core/strings.h"
+#include "engine/device/device.h"
+#include "engine/device/settings.h"
+#include "engine/net/http.h"
+#include "engine/render/text.h"
+#include "engine/ui/input_field.h"
+
+namespace dawdle {
+
+void Suggestion::OnEnable() {
+    if (textField) textField->text.clear();
+    if (pulsanteInvia) pulsanteInvia->SetLocalScale(Vec3(1));
+}
+
+void Suggestion::Invia() {
+    if (textField && DecodeUtf8(textField->text).size() >= 2) StartRoutine(Send());
+}
+
+Routine Suggestion::Send() {
+    if (pulsanteInvia) Tween::Scale(pulsanteInvia, 0, 0.5f).Easing(Ease::InSine);
+    // The answer is not read: whether or not the post got through, the player is thanked.
+    co_await Http::Post(indirizzo, {{"Suggestion", textField->text}}).Finished();
+    if (textField) textField->SetText("THANK YOU!");
+    co_await Seconds(1);
+    if (container) container->SetActive(false);
+}
+
+void BulletinBoard::OnStart() {
+    const std::string& version = Device::Info().appVersion;
+    if (!Settings::Has(kVersionKey)) {
+        Settings::SetString(kVersionKey, version);
+        return;
+    }
+    if (Settings::GetString(kVersionKey) == version) return;
+    if (bulletin) bulletin->SetActive(true);
+    if (versione) versione->SetText(version);
+    Settings::SetString(kVersionKey, version);
+}
+
+void OpenUrl::ApriUrl() {
+    Device::OpenUrl(url);
+}
+
+void ShowFps::OnStart() {
+    if (!testo) testo = object->Get<Text>();
+    if (!testo) Log::Info("ShowFPS: Aggiungi un text component.");
+}
+
+void ShowFps::OnFrame() {
+    if (!testo) return;
+    if (timer < frequenza) {
+        timer += Time::RealDelta();
+        return;
+    }
+    // Truncated, but past the float's error: a 60th of a second must read 60, not 59.
+    testo->SetText(std::to_string(static_cast<int>(1 / Time::RealDelta() + 1e-3f)));
+    timer = 0;
+}
+
+void DisattivaSeAndroid::OnCreate() {
+    if (Device::Is(DevicePlatform::Android)) object->SetActive(false);
+}
+
+REGISTER_COMPONENT(Suggestion, textField, pulsanteInvia, container, indirizzo, Invia);
+REGISTER_COMPONENT(BulletinBoard, bulletin, versione);
+REGISTER_COMPONENT(OpenUrl, url, ApriUrl);
+REGISTER_COMPONENT(ShowFps, bloccaFps, frequenza, testo, timer);
+REGISTER_COMPONENT(DisattivaSeAndroid);
+REGISTER_COMPONENT(DisattivaSeIOS);
+
+} // namespace dawdle

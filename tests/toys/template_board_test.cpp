@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/device/device.h"
+#include "engine/device/device_calls.h"
+#include "engine/device/settings.h"
+#include "engine/net/http.h"
+#include "engine/render/text.h"
+#include "engine/ui/input_field.h"
+#include "support/support.h"
+#include "toys/template_board.h"
+
+namespace dawdle::test {
+namespace {
+
+TEST(FeedbackForm, SendsTwoCharactersOrMoreAndThanksWhateverTheAnswer) {
+    const auto form = Spawn(R"(
+        use: ui/canvas
+        children:
+          - name: panel
+            Suggestion: {textField: "@field", pulsanteInvia: "@send", container: "@panel"}
+            children:
+              - {name: field, use: ui/input_field}
+              - {name: send, UiRect: {size: 100}})")
+                          ->Find("panel");
+    const auto suggestion = form->Get<Suggestion>();
+    const auto field = form->Find("field")->Get<InputField>();
+    const auto send = form->Find("send");
+
+    field->SetText("好");
+    suggestion->Invia();
+    StepSeconds(1);
+    EXPECT_EQ(send->LocalScale(), Vec3(1));
+    EXPECT_EQ(DeviceCalls::Count("http", "POST"), 0);
+
+    field->SetText("好的");
+    suggestion->Invia();
+    Http::WaitForAnswers();
+    StepSeconds(0.6f);
+    EXPECT_EQ(send->LocalScale(), Vec3(0));
+    EXPECT_EQ(DeviceCalls::Count("http", "POST"), 1);
+    EXPECT_EQ(field->text, "THANK YOU!");
+    EXPECT_TRUE(form->ActiveSelf());
+    StepSeconds(1);
+    EXPECT_FALSE(form->ActiveSelf());
+}
+
+TEST(ReleaseNotesBoard, ShowsOnceOnTheFirstStartAfterAnUpdate) {
+    const auto start = [](std::string_view version) {
+        Device::Info().appVersion = std::string(version);
+        const auto root = Spawn(R"(
+            BulletinBoard: {bulletin: "@board", versione: "@board/version"}
+            children:
+              - {name: board, active: false, children: [{name: version, Text: {}}]})");
+        Step();
+        const auto board = root->Find("board");
+        const bool shown = board->ActiveSelf();
+        const std::string text = board->Find("version")->Get<Text>()->text;
+        DestroyNow(root);
+        return std::pair(shown, text);
+    };
+    EXPECT_FALSE(start("1.0.0").first) << "a fresh install";
+    EXPECT_EQ(Settings::GetString(BulletinBoard::kVersionKey), "1.0.0");
+    EXPECT_FALSE(start("1.0.0").first);
+    EXPECT_EQ(start("1.1.0"), std::pair(true, std::string("1.1.0")));
+    EXPECT_FALSE(start("1.1.0").first);
+    EXPECT_EQ(Settings::GetString(BulletinBoard::kVersionKey), "1.1.0");
+}
+
+TEST(TemplateUtilities, LinkFrameRateAndPlatformSwitches) {
+    const auto link = Spawn("OpenUrl: {url: 'https://example.org/more'}")->Get<OpenUrl>();
+    link->ApriUrl();
+    ASSERT_EQ(DeviceCalls::Count("browser", "open"), 1);
+    EXPECT_EQ(DeviceCalls::Of("browser", "open").at(0).arguments.at(0), "https://example.org/more");
+
+    const auto fps = Spawn("{Text: {text: '-'}, ShowFps: {frequenza: 0.5}}");
+    StepSeconds(0.4f);
+    EXPECT_EQ(fps->Get<Text>()->text, "-");
+    StepSeconds(0.2f);
+    EXPECT_EQ(fps->Get<Text>()->text, "60");
+    Spawn("ShowFps: {}");
+    Step(3); // with no text to write into it only says so
+
+    for (const DevicePlatform platform : {DevicePlatform::Android, DevicePlatform::Web}) {
+        Device::Info().platform = platform;
+        const auto hidden = Spawn("DisattivaSeAndroid: {}"), kept = Spawn("DisattivaSeIOS: {}");
+        EXPECT_EQ(hidden->ActiveSelf(), platform != DevicePlatform::Android);
+        EXPECT_TRUE(kept->ActiveSelf());
+    }
+}
+
+} // namespace
+} // namespace dawdle::test
