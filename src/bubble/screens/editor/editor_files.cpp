@@ -1,0 +1,78 @@
+#include "bubble/screens/editor/editor_files.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "bubble/data/level_json.h"
+#include "engine/device/data_folder.h"
+
+namespace dawdle::EditorFiles {
+namespace {
+
+std::string InProject(std::string_view path) {
+    return std::string(kProject) + std::string(path);
+}
+
+} // namespace
+
+std::string LevelFolder(std::string_view postfix) {
+    return std::string(kText) + (postfix.empty() ? std::string() : std::string(postfix) + "/") + "split/";
+}
+
+std::string LevelFile(std::string_view postfix, int levelNumber) {
+    return fmt::format("{}{}.txt", LevelFolder(postfix), levelNumber);
+}
+
+bool Exists(std::string_view path) {
+    return DataFolder::Exists(InProject(path));
+}
+
+std::optional<std::string> ReadText(std::string_view path) {
+    return DataFolder::Read(InProject(path));
+}
+
+void WriteText(std::string_view path, std::string_view text) {
+    if (!DataFolder::Write(InProject(path), text)) throw std::runtime_error(fmt::format("cannot write {}", path));
+}
+
+std::optional<Data::Level> ReadLevel(std::string_view path) {
+    const auto text = ReadText(path);
+    if (!text) return std::nullopt;
+    return LevelJson::Deserialize<Data::Level>(*text);
+}
+
+void WriteLevel(std::string_view path, Data::Level level) {
+    // A level written alone has no path of members above it, so no key.
+    level.key.clear();
+    WriteText(path, LevelJson::Serialize(level));
+}
+
+std::vector<std::shared_ptr<Data::Level>> ReadLevels(std::string_view path) {
+    const auto text = ReadText(path);
+    if (!text) throw std::runtime_error(fmt::format("{} does not exist", path));
+    return LevelJson::Deserialize<std::vector<std::shared_ptr<Data::Level>>>(*text);
+}
+
+void WriteLevels(std::string_view path, std::vector<std::shared_ptr<Data::Level>> levels) {
+    WriteText(path, LevelJson::Serialize(levels));
+}
+
+bool Copy(std::string_view from, std::string_view to) {
+    const auto text = ReadText(from);
+    if (!text) return false;
+    WriteText(to, *text);
+    return true;
+}
+
+bool Remove(std::string_view path) {
+    return DataFolder::Remove(InProject(path));
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    std::string sub = InProject(folder);
+    while (sub.ends_with('/')) sub.pop_back();
+    return DataFolder::List(sub);
+}
+
+} // namespace dawdle::EditorFiles
