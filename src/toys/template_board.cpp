@@ -1,13 +1,73 @@
 #include "toys/template_board.h"
 
+#include "engine/content/scenes.h"
 #include "engine/core/strings.h"
 #include "engine/device/device.h"
 #include "engine/device/settings.h"
 #include "engine/net/http.h"
 #include "engine/render/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 
 namespace dawdle {
+
+namespace {
+constexpr float kReadyProgress = 0.89f; ///< past this a load only waits to be let in
+constexpr double kFadeStep = 0.016;
+} // namespace
+
+void Fader::OnStart() {
+    StartRoutine(Run());
+}
+
+Routine Fader::Run() {
+    KeepAcrossScenes(object);
+    co_await Seconds(0.1);
+    if (fader) Tween::Scale(fader, 1, 0.1f);
+    StartRoutine(LoadScene());
+    co_await Seconds(0.4);
+    StartRoutine(FadeOut());
+}
+
+Routine Fader::LoadScene() {
+    // The box itself opens on its own menus, so the scene is loaded only where the content has one of that name.
+    if (!Scenes::Exists(scena)) co_return;
+    const SceneLoad load = Scenes::Load(scena);
+    if (!load) co_return;
+    load.AllowActivation(false);
+    while (load.Progress() <= kReadyProgress) co_await NextFrame();
+    load.AllowActivation(true);
+}
+
+Routine Fader::FadeOut() {
+    if (!faderGroup) co_return;
+    while (faderGroup->alpha != 0) {
+        faderGroup->alpha = Lerp(1.f, 0.f, std::clamp(Time::RealNow() * velocita, 0.f, 1.f));
+        co_await RealSeconds(kFadeStep);
+    }
+    if (fader) fader->SetActive(false);
+}
+
+void PoolingMenu::OnStart() {
+    Pass();
+}
+
+void PoolingMenu::OnFrame() {
+    if (++frame % 3 == 0) Pass();
+}
+
+void PoolingMenu::Pass() {
+    if (!su || !giu) return;
+    const float upper = su->Position().y, lower = giu->Position().y;
+    for (const Ref<Object>& entry : obj) {
+        if (!entry) continue;
+        const float y = entry->Position().y;
+        if (entry->ActiveSelf() && (y > upper || y < lower))
+            entry->SetActive(false);
+        else if (!entry->ActiveSelf() && lower < y && y < upper)
+            entry->SetActive(true);
+    }
+}
 
 void Suggestion::OnEnable() {
     if (textField) textField->text.clear();
@@ -63,6 +123,9 @@ void DisattivaSeAndroid::OnCreate() {
     if (Device::Is(DevicePlatform::Android)) object->SetActive(false);
 }
 
+REGISTER_COMPONENT(Fader, velocita, fader, faderGroup, scena);
+REGISTER_COMPONENT(PoolingMenu, obj, su, giu, frame);
+REGISTER_COMPONENT(PoolingCamera);
 REGISTER_COMPONENT(Suggestion, textField, pulsanteInvia, container, indirizzo, Invia);
 REGISTER_COMPONENT(BulletinBoard, bulletin, versione);
 REGISTER_COMPONENT(OpenUrl, url, ApriUrl);

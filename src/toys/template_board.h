@@ -1,13 +1,50 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/game_kit.h"
 
 namespace dawdle {
 
+class CanvasGroup;
 class InputField;
 class Text;
+
+/// The toys' splash: a cover comes up, the next scene loads behind it, and the cover fades out by the app's clock,
+/// so that with `velocita` 1 it is gone a second after launch.
+class Fader : public Component {
+public:
+    float velocita = 1;
+    Ref<Object> fader; ///< the cover
+    Ref<CanvasGroup> faderGroup;
+    std::string scena = "Main"; ///< loaded behind the cover when the content has it
+
+    void OnStart() override;
+
+private:
+    Routine Run();
+    Routine LoadScene();
+    Routine FadeOut();
+};
+
+/// Keeps a long menu cheap: entries above `su` or below `giu` are switched off, and back on once strictly between,
+/// checked every third frame.
+class PoolingMenu : public Component {
+public:
+    std::vector<Ref<Object>> obj;
+    Ref<Object> su, giu;
+    int frame = 0;
+
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void Pass();
+};
+
+/// Marks the camera of a pooled menu; it does nothing itself.
+class PoolingCamera : public Component {};
 
 /// A feedback form of one text field: a send posts it, thanks the player and closes the form.
 class Suggestion : public Component {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/scenes.h"
 #include "engine/device/device.h"
 #include "engine/device/device_calls.h"
 #include "engine/device/settings.h"
 #include "engine/net/http.h"
 #include "engine/render/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
+#include "support/made_content.h"
 #include "support/support.h"
 #include "toys/template_board.h"
 
@@ -86,6 +89,63 @@ TEST(TemplateUtilities, LinkFrameRateAndPlatformSwitches) {
         EXPECT_EQ(hidden->ActiveSelf(), platform != DevicePlatform::Android);
         EXPECT_TRUE(kept->ActiveSelf());
     }
+}
+
+TEST(TemplateSplash, LoadsTheNextSceneBehindACoverThatFadesByTheAppsClock) {
+    ProvideTemplate("scenes/Main", "children: [{name: toys}]");
+    for (const float speed : {1.f, 2.f}) {
+        const auto splash = Spawn(fmt::format(R"(
+            use: ui/canvas
+            Fader: {{velocita: {}, fader: "@cover", faderGroup: "@cover"}}
+            children:
+              - {{name: cover, scale: 0.5, UiRect: {{size: 100}}, CanvasGroup: {{}}}})",
+                                              speed));
+        const auto cover = splash->Find("cover");
+        const auto group = cover->Get<CanvasGroup>();
+        const float start = Time::RealNow();
+        StepUntil([&] { return Time::RealNow() - start >= 0.45f; });
+        EXPECT_EQ(cover->LocalScale(), Vec3(1));
+        EXPECT_EQ(group->alpha, 1);
+        EXPECT_TRUE(Scenes::IsLoaded("Main"));
+
+        // The fade runs by the time since launch, which is already past half a second.
+        StepUntil([&] { return group->alpha < 1; }, 1);
+        if (speed == 2) {
+            EXPECT_EQ(group->alpha, 0);
+            Step(2);
+            EXPECT_FALSE(cover->ActiveSelf());
+        } else {
+            EXPECT_NEAR(group->alpha, 1 - Time::RealNow(), 0.05f);
+            EXPECT_TRUE(StepUntil([&] { return !cover->ActiveSelf(); }, 1));
+            EXPECT_NEAR(Time::RealNow(), 1, 0.1f);
+        }
+        EXPECT_TRUE(splash) << "kept across the load";
+        DestroyNow(splash);
+    }
+}
+
+TEST(PooledMenu, EntriesOutsideTheWindowAreOffWithinThreeFrames) {
+    const auto menu = Spawn(R"(
+        PoolingMenu: {obj: ["@high", "@middle", "@edge", "@hidden"], su: "@top", giu: "@bottom"}
+        children:
+          - {name: top, position: [0, 3]}
+          - {name: bottom, position: [0, -5]}
+          - {name: high, position: [0, 5]}
+          - {name: middle, position: [0, 0]}
+          - {name: edge, position: [0, -5]}
+          - {name: hidden, position: [0, 1], active: false})");
+    const auto entry = [&](std::string_view name) { return menu->Find(name); };
+    Step();
+    EXPECT_FALSE(entry("high")->ActiveSelf());
+    EXPECT_TRUE(entry("middle")->ActiveSelf());
+    EXPECT_TRUE(entry("edge")->ActiveSelf()) << "on the limit it keeps its state";
+    EXPECT_TRUE(entry("hidden")->ActiveSelf());
+
+    entry("middle")->SetPosition({0, 3.5f, 0});
+    entry("high")->SetPosition({0, 2, 0});
+    Step(3);
+    EXPECT_FALSE(entry("middle")->ActiveSelf());
+    EXPECT_TRUE(entry("high")->ActiveSelf());
 }
 
 } // namespace
