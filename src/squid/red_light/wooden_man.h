@@ -72,6 +72,8 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// A scene that unloads ends the level before the list goes with it, and the line must blink no more.
+    void OnDestroy() override { lineWinTweens.KillAll(); }
 
 private:
     // Setting up, in wooden_man_setup.cpp.
