@@ -10,6 +10,7 @@
 #include "engine/core/lifecycle.h"
 #include "engine/core/loop.h"
 #include "engine/device/ad_panel.h"
+#include "engine/device/alerts.h"
 #include "engine/input/inject.h"
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
@@ -299,6 +300,11 @@ bool Soak(const Demo& demo, const DriveOptions& options) {
                 if (frame % kDrawEvery == 0) stage.Shot("soak");
             }
             monkey.LetGo();
+            // Nothing but its answer can be done while a system dialog is up: a player gives it before leaving.
+            for (int dialogs = 0; Alerts::Current() && dialogs < 20; ++dialogs) {
+                Alerts::Answer(false);
+                stage.Step();
+            }
             LockWatch().AwaitRelease(stage);
             stage.Open("menu");
             stage.Step(kSettleFrames);

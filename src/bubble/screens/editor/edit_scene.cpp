@@ -337,7 +337,7 @@ void EditSceneHandler::OnMakeLevelInfo() {
     try {
         BatchTools::MakeLevelInfo(Root::GetPostfix());
     } catch (const std::exception& failure) {
-        Log::Error("The level report stopped: {}", failure.what());
+        Log::Warning("The level report stopped: {}", failure.what());
     }
 }
 
@@ -347,7 +347,7 @@ void EditSceneHandler::OnGenerator() {
         try {
             PatternGenerator::Generate();
         } catch (const std::exception& failure) {
-            Log::Error("The generator stopped: {}", failure.what());
+            Log::Warning("The generator stopped: {}", failure.what());
         }
     });
 }
@@ -356,13 +356,13 @@ void EditSceneHandler::OnRandomGenerator() {
     try {
         std::vector<std::shared_ptr<Data::Level>> source;
         for (const auto& name : PatternGenerator::patternNames) {
-            const auto package = EditorFiles::ReadLevels(PatternGenerator::PatternFile(name));
+            const auto package = PatternGenerator::PatternPackage(name);
             source.insert(source.end(), package.begin(), package.end());
         }
         level = PatternGenerator::GetPatternLevel(source);
         LoadLevel();
     } catch (const std::exception& failure) {
-        Log::Error("No pattern level: {}", failure.what());
+        Log::Warning("No pattern level: {}", failure.what());
     }
 }
 
@@ -391,7 +391,7 @@ void EditSceneHandler::OnGetRandomGeneratorLevel() {
         level = *RandomItem(source);
         LoadLevel();
     } catch (const std::exception& failure) {
-        Log::Error("No generated level: {}", failure.what());
+        Log::Warning("No generated level: {}", failure.what());
     }
 }
 

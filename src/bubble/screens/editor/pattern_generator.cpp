@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "bubble/data/level_json.h"
 #include "bubble/screens/editor/editor_files.h"
+#include "engine/content/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 
@@ -13,11 +15,19 @@ Data::Bubble Random(int x, int y) {
     return {.x = x, .y = y, .c = 99, .t = BubbleType::Normal};
 }
 
-std::vector<std::shared_ptr<Data::Level>> Package(const std::string& name) {
+} // namespace
+
+std::vector<std::shared_ptr<Data::Level>> PatternPackage(const std::string& name) {
+    // The designers' own patterns win; the box comes with a first set of each.
+    if (!EditorFiles::Exists(PatternFile(name))) {
+        if (const auto shipped = Resources::Text("pattern_" + name + "_package")) {
+            return LevelJson::Deserialize<std::vector<std::shared_ptr<Data::Level>>>(*shipped);
+        }
+    }
     return EditorFiles::ReadLevels(PatternFile(name));
 }
 
-} // namespace
+namespace {} // namespace
 
 std::string PatternFile(const std::string& name) {
     return std::string(EditorFiles::kText) + "pattern_" + name + "_package.txt";
@@ -68,9 +78,9 @@ Data::Level GetPatternLevel(const std::vector<std::shared_ptr<Data::Level>>& pat
 void Generate() {
     for (std::size_t a = 0; a < patternNames.size(); ++a) {
         for (std::size_t b = a; b < patternNames.size(); ++b) {
-            auto source = Package(patternNames[a]);
+            auto source = PatternPackage(patternNames[a]);
             if (b != a) {
-                const auto more = Package(patternNames[b]);
+                const auto more = PatternPackage(patternNames[b]);
                 source.insert(source.end(), more.begin(), more.end());
             }
             std::vector<std::shared_ptr<Data::Level>> made;

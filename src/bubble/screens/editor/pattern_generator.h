@@ -18,6 +18,8 @@ inline constexpr int kLevelsPerPackage = 30;
 std::string PatternFile(const std::string& name);
 std::string GeneratedFile(const std::string& key);
 
+/// A pattern package: the designers' file, or the box's own when there is none. Throws when it cannot be read.
+std::vector<std::shared_ptr<Data::Level>> PatternPackage(const std::string& name);
 /// One level of four to six blocks, each a pattern drawn from the list.
 Data::Level GetPatternLevel(const std::vector<std::shared_ptr<Data::Level>>& patterns);
 /// Writes the ten generated packages, one for each pattern and each pair of patterns. Throws on a missing pattern.
