@@ -1,6 +1,7 @@
 #include "squid/race/ai_racer.h"
 
 #include "engine/game_kit.h"
+#include "squid/race/race.h"
 #include "squid/race/runner.h"
 
 namespace dawdle {
@@ -10,7 +11,6 @@ constexpr float kRaceSpeed = 1.5f;
 constexpr float kSwerve = 0.3f;
 constexpr float kShortestSwerve = 2, kLongestSwerve = 3;
 constexpr float kLavaSinkSeconds = 0.3f;
-constexpr float kControlBackDelay = 0.1f;
 constexpr float kFallGravity = 1;
 constexpr float kJumpImpulse = 10;
 
@@ -104,11 +104,7 @@ void kuPao_ai::EnterTrigger(const std::string& name) {
 }
 
 void kuPao_ai::GiveControlBack(bool& used) {
-    if (std::exchange(used, true)) return;
-    Delay(allTweens, kControlBackDelay, [this] {
-        rb->velocity = kZero;
-        canControl = true;
-    });
+    GiveControlBackOnce(*this, used);
 }
 
 void kuPao_ai::OnContactEnter(const Contact3D& contact) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_kit.h"
@@ -11,6 +12,17 @@
 namespace dawdle {
 
 class kuPao_player;
+
+/// A racer that enters a control zone for the first time stops drifting and steers again a moment later.
+template <class Racer>
+void GiveControlBackOnce(Racer& racer, bool& used) {
+    constexpr float kControlBackDelay = 0.1f;
+    if (std::exchange(used, true)) return;
+    Delay(racer.allTweens, kControlBackDelay, [&racer] {
+        racer.rb->velocity = kZero;
+        racer.canControl = true;
+    });
+}
 
 /// The obstacle race: the player's runner crosses a moving course beside computer racers and must touch the finish
 /// before the clock runs out. A death with more than three seconds left may be revived.

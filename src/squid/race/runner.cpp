@@ -11,7 +11,6 @@ namespace dawdle {
 namespace {
 
 constexpr float kLavaSinkSeconds = 0.3f, kLavaDecision = 1;
-constexpr float kControlBackDelay = 0.1f;
 constexpr float kStoneDecision = 2;
 constexpr float kDeathPause = 3;
 constexpr float kWinPause = 4;
@@ -164,12 +163,8 @@ void kuPao_player::EnterTrigger(const std::string& name) {
 }
 
 void kuPao_player::GiveControlBack(bool& used) {
-    if (std::exchange(used, true)) return;
-    if (m_PlayerDirectionObj) m_PlayerDirectionObj->SetActive(true);
-    Delay(allTweens, kControlBackDelay, [this] {
-        rb->velocity = kZero;
-        canControl = true;
-    });
+    if (!used && m_PlayerDirectionObj) m_PlayerDirectionObj->SetActive(true);
+    GiveControlBackOnce(*this, used);
 }
 
 void kuPao_player::OnContactEnter(const Contact3D& contact) {
