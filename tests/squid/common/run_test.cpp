@@ -70,9 +70,13 @@ void Press(std::string_view button) {
     Step();
 }
 
-TEST(SquidRun, PlaysItsLevelsInOrderAndGoesOnWithoutTheMissingOnes) {
+TEST(SquidRun, PlaysItsLevelsInOrder) {
     const auto run = PlayRun(3);
-    // The marbles are not in the box: the glass bridge follows the tug of war.
+    EXPECT_EQ(run->m_CurrentGameProessIndex, 3);
+    ASSERT_TRUE(FindObject("squid_level_04(Clone)"));
+    EndLevel("squid_level_04", true, 10);
+    Press("won/again");
+    EXPECT_FALSE(FindObject("squid_level_04(Clone)"));
     EXPECT_EQ(run->m_CurrentGameProessIndex, 4);
     EXPECT_TRUE(FindObject("squid_enterGame_boLiQiao(Clone)"));
 
@@ -83,7 +87,7 @@ TEST(SquidRun, PlaysItsLevelsInOrderAndGoesOnWithoutTheMissingOnes) {
     EXPECT_EQ(run->m_CurrentGameProessIndex, 4);
 
     EndLevel("squid_enterGame_boLiQiao", true, 30);
-    EXPECT_EQ(run->m_CurrentTotalGoldCount, 70);
+    EXPECT_EQ(run->m_CurrentTotalGoldCount, 80);
     Press("won/again");
     EXPECT_FALSE(FindObject("squid_enterGame_boLiQiao(Clone)"));
     EXPECT_EQ(run->m_CurrentGameProessIndex, 5);
@@ -94,8 +98,8 @@ TEST(SquidRun, PlaysItsLevelsInOrderAndGoesOnWithoutTheMissingOnes) {
     EXPECT_FALSE(FindObject("squid_level_06(Clone)"));
     EXPECT_EQ(run->m_CurrentGameProessIndex, 6);
     StepSeconds(1);
-    EXPECT_EQ(WordsOn("goldcount"), "55");
-    EXPECT_EQ(run->m_CurrentTotalGoldCount, 95);
+    EXPECT_EQ(WordsOn("goldcount"), "65");
+    EXPECT_EQ(run->m_CurrentTotalGoldCount, 105);
     // Nothing of the pass was saved on the way.
     EXPECT_EQ(ZR::SaveData::FromJson(Settings::GetString("savekey")).m_GameProessIndex, 3);
 }
