@@ -41,8 +41,9 @@ public:
 
 } // namespace ZR
 
-/// For scripts and `--open`, since nothing in the box starts a run: a way to one of the run's pieces from the menu.
-/// `start` hands the piece that is entered its stage and a way home; the piece is the box's running game meanwhile.
+/// For scripts and `--open`: a way from the menu to one of the run's pieces alone, outside a run, since no tile leads
+/// to them. `start` hands the piece that is entered its stage and a way home; the piece is the box's running game
+/// meanwhile.
 Opener RunPieceOpener(std::string_view templateName,
                       std::function<void(Ref<Object> piece, PartyGame::Result home)> start);
 

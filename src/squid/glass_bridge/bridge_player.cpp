@@ -116,9 +116,8 @@ void Game05StartUI::OnCreate() {
 }
 
 void Game05StartUI::OnStart() {
-    // The launcher puts the progress strip up after it has made the game, and the entry shows the run's display, so
-    // both come down again once the game is under way.
-    if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(false, false);
+    // The launcher puts the progress strip up after it has made the game, so it comes down again once the game is
+    // under way. The run's display stays while the rules wait for the first tap, as on the other levels.
     HidePartyProgress();
 }
 
@@ -146,6 +145,7 @@ void Game05GameTip::OnFrame() {
     if (!Input::PointerPressed() || curUI != 0) return;
     showGameTip(false);
     showRememberTip(true);
+    if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(false, false);
     NqGameAnalytics::GameStart(Settings::GetInt("diff_boLiQiao", 0) + 1, "玻璃桥");
     if (const auto screens = Game05UIManage::Instance) screens->ShowStartUI(false);
 }

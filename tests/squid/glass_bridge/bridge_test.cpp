@@ -2,6 +2,7 @@
 
 #include "engine/content/resources.h"
 #include "squid/glass_bridge/bridge_player.h"
+#include "support/fingers.h"
 #include "support/support.h"
 
 namespace dawdle::test {
@@ -163,7 +164,7 @@ TEST(GlassBridge, ARevivalOnTheLastRowShowsTheEndAndItsTapWins) {
     EXPECT_LE(outcome.won, 12);
 }
 
-TEST(GlassBridge, InARunTheEntryShowsTheRunsDisplayAndTheStartTakesItDown) {
+TEST(GlassBridge, InARunTheDisplayStaysWhileTheRulesWaitAndTheFirstTapTakesItDown) {
     Instantiate(Resources::Template("squid/common/run/display"));
     Step();
     const auto display = FindObject("Canvas/UI", Inactive::Include);
@@ -172,9 +173,13 @@ TEST(GlassBridge, InARunTheEntryShowsTheRunsDisplayAndTheStartTakesItDown) {
     root->Get<BridgeGame>()->initGameData(0, [](int) {}, [](int) {});
     EXPECT_TRUE(display->ActiveSelf());
     EXPECT_TRUE(FindObject("Round")->ActiveSelf());
-    Step();
-    EXPECT_FALSE(display->ActiveSelf());
+    StepSeconds(1);
+    EXPECT_TRUE(display->ActiveSelf());
+    EXPECT_TRUE(FindObject("proess")->ActiveSelf());
     EXPECT_FALSE(Game05StartUI::Instance->IsFirst);
+    ExpectError("there is no Java class"); // the start's report, without the publisher's services
+    TapAt({270, 480});
+    EXPECT_FALSE(display->ActiveSelf());
 }
 
 TEST(GlassBridge, ThePoolKeepsSixteenAndMakesWhatItLacks) {
