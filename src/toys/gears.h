@@ -12,7 +12,7 @@ namespace dawdle {
 /// crank travel, either way, clicks the ratchet.
 class GestoreIngranaggi : public Component {
 public:
-    Asset<SoundClip> suono;
+    SoundTakes suono;     ///< the click, in a few takes
     float angolo = 0;     ///< the crank, clockwise from twelve o'clock, 0 to 360
     float angoloFake = 0; ///< the same without its side, 0 to 180
     Ref<Object> manovella, pernoManovella;
