@@ -11,6 +11,7 @@
 #include "engine/net/http_server.h"
 #include "engine/net/http_transfer.h"
 #include "support/log_lines.h"
+#include "support/sockets.h"
 #include "support/support.h"
 
 namespace dawdle {
@@ -122,6 +123,87 @@ TEST(Http, ChecksTheCertificateAndItsName) {
               fmt::format("a redirect to {} is refused", plain.Url()));
     EXPECT_EQ(fetch("127.0.0.1").error, "the server's certificate is not trusted");
     server.stop();
+}
+
+TEST(HttpServer, ReadsARequestOrSaysWhatIsWrongWithIt) {
+    using Kind = HttpServer::Parsed::Kind;
+    const HttpServer::Limits limits{.headBytes = 256, .bodyBytes = 10};
+    struct Case {
+        std::string bytes;
+        Kind kind;
+        int status = 0;
+    } cases[] = {
+        {"GET /a%20b?x=1+2 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", Kind::Done},
+        {"POST / HTTP/1.0\nContent-Length: 3\n\nabc", Kind::Done},
+        {"POST / HTTP/1.1\r\nContent-Length: 3\r\n\r\nab", Kind::More},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n", Kind::More},
+        {"GET / HTTP/1.1\r\nX: " + std::string(300, 'x'), Kind::Fault, 431},
+        {"GET / HTTP/1.1\r\nX: " + std::string(300, 'x') + "\r\n\r\n", Kind::Fault, 431},
+        {"POST / HTTP/1.1\r\nContent-Length: 11\r\n\r\n", Kind::Fault, 413},
+        {"POST / HTTP/1.1\r\nContent-Length: 99999999999999999999999\r\n\r\n", Kind::Fault, 413},
+        {"POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\nab", Kind::Fault, 400},
+        {"POST / HTTP/1.1\r\nContent-Length: -1\r\n\r\n", Kind::Fault, 400},
+        {"POST / HTTP/1.1\r\nContent-Length: 1x\r\n\r\n", Kind::Fault, 400},
+        {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", Kind::Fault, 501},
+        {"GET / HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", Kind::Fault, 400},
+        {"GET / HTTP/1.1\r\nX: a\rY: b\r\n\r\n", Kind::Fault, 400},
+        {std::string("GET / HTTP/1.1\r\nX: a\0b\r\n\r\n", 27), Kind::Fault, 400},
+        {"GET / HTTP/1.1\r\nX: a\r\n folded\r\n\r\n", Kind::Fault, 400},
+        {"GET / HTTP/1.1\r\nX : a\r\n\r\n", Kind::Fault, 400},
+        {"GET / HTTP/2.0\r\n\r\n", Kind::Fault, 505},
+        {"GET http://elsewhere/ HTTP/1.1\r\n\r\n", Kind::Fault, 400},
+        {"GET  / HTTP/1.1\r\n\r\n", Kind::Fault, 400},
+        {"\r\n\r\n", Kind::Fault, 400},
+    };
+    for (const Case& each : cases) {
+        const auto parsed = HttpServer::Parse(each.bytes, limits);
+        EXPECT_EQ(parsed.kind, each.kind) << each.bytes;
+        EXPECT_EQ(parsed.status, each.status) << each.bytes;
+    }
+    const auto read = HttpServer::Parse(cases[0].bytes, limits).request;
+    EXPECT_EQ(read.path, "/a b");
+    EXPECT_EQ(read.query, "x=1+2");
+    EXPECT_EQ(read.parameters.at("x"), "1 2");
+    EXPECT_EQ(read.headers.at("host"), "127.0.0.1");
+    EXPECT_EQ(HttpServer::Parse(cases[1].bytes, limits).request.body, "abc");
+}
+
+TEST(HttpServer, SlowConnectionsHoldNoThreadAndAreClosed) {
+    const HttpServer server([](const HttpServer::Request&) { return HttpServer::Reply{"here"}; }, 0, "127.0.0.1",
+                            {.headSeconds = 0.5, .connections = 8, .workers = 2});
+    // Each sends a line of its head now and then, and never ends it.
+    std::vector<int> slow;
+    for (int i = 0; i < 20; ++i) {
+        slow.push_back(test::ConnectLoopback(server.Port()));
+        ASSERT_GE(slow.back(), 0);
+        test::SendText(slow.back(), "GET / HTTP/1.1\r\n");
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const std::string reply = test::Exchange(server.Port(), "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
+    EXPECT_TRUE(reply.ends_with("\r\n\r\nhere")) << reply;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // The oldest made room for the newer ones; the rest run out of time, however often they send a line.
+    EXPECT_TRUE(test::ClosedWithin(slow.front(), 0.1));
+    const int last = slow.back();
+    for (int line = 0; line < 4; ++line) {
+        test::SendText(last, "X-Slow: 1\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(test::ClosedWithin(last, 1));
+    for (const int socket : slow) close(socket);
+
+    const std::string refused = test::Exchange(server.Port(), "GET /\r\n\r\n");
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 400 Bad Request\r\n")) << refused;
+}
+
+TEST(HttpServer, ListensOnTheLoopbackOfEitherFamily) {
+    const HttpServer six([](const HttpServer::Request& request) { return HttpServer::Reply{request.method}; }, 0,
+                         "::1");
+    ASSERT_TRUE(six.IsListening());
+    EXPECT_EQ(six.Url(), fmt::format("http://[::1]:{}", six.Port()));
+    EXPECT_TRUE(test::Exchange(six.Port(), "PUT / HTTP/1.1\r\n\r\n", true).ends_with("\r\n\r\nPUT"));
+    EXPECT_FALSE(HttpServer({}, 0, "example.org").IsListening());
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_rect.h"
 #include "platform/services/profile.h"
 #include "platform/services/test_server/element.h"
+#include "support/sockets.h"
 #include "support/support.h"
 
 namespace dawdle {
@@ -60,6 +61,30 @@ protected:
         EXPECT_TRUE(
             test::AwaitThreads([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
         return reply.get();
+    }
+
+    /// A request as written, on a thread of its own while the frames go on; the reply's body.
+    std::string Raw(const std::string& request) {
+        auto reply = std::async(std::launch::async, [&] { return test::Exchange(port, request); });
+        EXPECT_TRUE(
+            test::AwaitThreads([&] { return reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        const std::string all = reply.get();
+        const std::size_t body = all.find("\r\n\r\n");
+        return body == std::string::npos ? all : Unchunked(all.substr(body + 4));
+    }
+    static std::string Unchunked(std::string_view chunks) {
+        std::string body;
+        while (!chunks.empty()) {
+            const std::size_t end = chunks.find("\r\n");
+            const std::size_t size = std::stoul(std::string(chunks.substr(0, end)), nullptr, 16);
+            if (size == 0 || end == std::string_view::npos) break;
+            body += chunks.substr(end + 2, size);
+            chunks.remove_prefix(std::min(chunks.size(), end + 2 + size + 2));
+        }
+        return body;
+    }
+    static std::string Post(std::string_view headers, std::string_view body) {
+        return fmt::format("POST /action/ HTTP/1.1\r\n{}Content-Length: {}\r\n\r\n{}", headers, body.size(), body);
     }
 
     /// The reply to one action, read back as JSON.
@@ -212,6 +237,177 @@ TEST_F(TestServer, ReleasesAWaitingDriverWhenItStops) {
     EXPECT_EQ(server->State(), Server::EServerState::STOPPED);
 }
 
+TEST_F(TestServer, RefusesLongTextsAtOnceWithTheirReason) {
+    const Ref<Object> panel = Object::Create("Panel");
+    panel->Add<UiRect>();
+    Step();
+    // A selector no driver writes: refused before it is searched, and the window goes on.
+    for (const std::size_t length : {8'000u, 64'000u}) {
+        const auto started = std::chrono::steady_clock::now();
+        const Value refused =
+            Action("FindElement", fmt::format(R"({{"strategy": "name", "selector": "{}"}})", std::string(length, 'x')));
+        EXPECT_EQ(StatusOf(refused), "13");
+        EXPECT_EQ(ValueOf(refused), fmt::format("Server: \"selector\" is {} bytes long; the server takes texts of at "
+                                                "most 4096 bytes",
+                                                length));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    }
+    const Value text =
+        Action("SetElementText", fmt::format(R"({{"elementId": "1", "text": ["{}"]}})", std::string(5000, 'y')));
+    EXPECT_EQ(StatusOf(text), "13");
+    EXPECT_NE(ValueOf(text).find("\"text\" is 5000 bytes long"), std::string::npos) << ValueOf(text);
+    const Value found =
+        Action("FindElement", fmt::format(R"({{"strategy": "name", "selector": "Panel{}:UiRect"}})", ""));
+    EXPECT_EQ(StatusOf(found), "0") << ValueOf(found);
+}
+
+TEST_F(TestServer, AnswersItsDriverAloneNotAPageOrAForeignName) {
+    const Ref<Object> play = Object::Create("Play");
+    play->Add<UiRect>()->SetSize({100, 100});
+    int clicks = 0;
+    const Ref<Button> button = play->Add<Button>();
+    button->onClick.Subscribe(button, [&] { ++clicks; });
+    Step();
+    const std::string ours = std::to_string(port);
+    struct Case {
+        std::string headers;
+        bool answered;
+    } cases[] = {
+        {"", true},
+        {"Host: 127.0.0.1:" + ours + "\r\n", true},
+        {"Host: localhost\r\n", true},
+        {"Host: [::1]:" + ours + "\r\n", true},
+        {"Host: 127.1.2.3\r\nOrigin: http://localhost:" + ours + "\r\n", true},
+        {"Host: 127.0.0.1\r\nOrigin: http://[::1]:" + ours + "\r\n", true},
+        {"Host: evil.example\r\n", false},
+        {"Host: evil.example:" + ours + "\r\n", false},
+        {"Host: 127.0.0.1.evil.example\r\n", false},
+        {"Host: [::2]:" + ours + "\r\n", false},
+        {"Host: 10.0.0.1\r\n", false},
+        {"Host: 127.0.0.1\r\nOrigin: http://evil.example\r\n", false},
+        {"Host: 127.0.0.1\r\nOrigin: null\r\n", false},
+        {"Host: 127.0.0.1\r\nOrigin: http://127.0.0.1:1\r\n", false},
+        {"Host: 127.0.0.1\r\nOrigin: http://127.0.0.1:" + ours + ".evil.example\r\n", false},
+        {"Host: 127.0.0.1\r\nOrigin: https://127.0.0.1:" + ours + "\r\n", false},
+    };
+    test::AllowError("is refused");
+    for (const Case& each : cases) {
+        const std::string alive = Raw("GET /alive/ HTTP/1.1\r\n" + each.headers + "\r\n");
+        EXPECT_EQ(alive == "Appium-QTS Socket Server Ready", each.answered) << each.headers << alive;
+        if (!each.answered) EXPECT_NE(alive.find("\"13\""), std::string::npos) << alive;
+    }
+    // A page's form post is refused before it is read, so nothing is tapped.
+    const std::string click = fmt::format(
+        R"({{"cmd": "action", "action": "ClickElement", "params": {{"elementId": "{}"}}}})", button->InstanceId());
+    const std::string refused =
+        Raw(Post("Host: 127.0.0.1\r\nOrigin: http://evil.example\r\nContent-Type: text/plain\r\n", click));
+    EXPECT_NE(refused.find("a request from the page http://evil.example is refused"), std::string::npos) << refused;
+    EXPECT_EQ(clicks, 0);
+    Raw(Post("Host: 127.0.0.1\r\n", click));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TestServer, ReadsTheBodyInTheCharsetItDeclares) {
+    const Ref<Object> field = Object::Create("Field");
+    field->Add<UiRect>();
+    field->Add<InputField>();
+    Step();
+    const std::string command = fmt::format(
+        R"({{"cmd": "action", "action": "SetElementText", "params": {{"elementId": "{}", "text": "Café ☕"}}}})",
+        field->Get<InputField>()->InstanceId());
+    const auto utf16 = [&](bool big, bool mark) {
+        std::string bytes = mark ? (big ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char32_t code : DecodeUtf8(command)) {
+            const char high = static_cast<char>(code >> 8), low = static_cast<char>(code & 0xFF);
+            bytes += big ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    std::string latin;
+    for (const char32_t code : DecodeUtf8(ReplaceAll(command, " ☕", ""))) latin += static_cast<char>(code);
+    struct Case {
+        std::string type, body, text;
+    } cases[] = {
+        {"application/json", command, "Café ☕"},
+        {"application/json; charset=UTF-8", "\xEF\xBB\xBF" + command, "Café ☕"},
+        {"text/plain; charset=ISO-8859-1", latin, "Café"},
+        {"application/json; charset=\"utf-16\"", utf16(false, true), "Café ☕"},
+        {"application/json; charset=utf-16", utf16(true, true), "Café ☕"},
+        {"application/json; charset=utf-16", utf16(false, false), "Café ☕"},
+        {"application/json; charset=utf-16", utf16(true, false), "Café ☕"},
+        {"application/json; charset=UTF-16BE", utf16(true, false), "Café ☕"},
+        {"application/json", utf16(false, true), "Café ☕"},
+    };
+    for (const Case& each : cases) {
+        field->Get<InputField>()->text = "";
+        const std::string reply = Raw(Post("Content-Type: " + each.type + "\r\n", each.body));
+        EXPECT_NE(reply.find("\"status\": \"0\""), std::string::npos) << each.type << reply;
+        EXPECT_EQ(field->Get<InputField>()->text, each.text) << each.type;
+    }
+    test::AllowError("is refused");
+    test::AllowError("no UTF-16 text");
+    const std::string odd = Raw(Post("Content-Type: application/json; charset=utf-16le\r\n", "{\0\""));
+    EXPECT_NE(odd.find("no UTF-16 text: its length is odd"), std::string::npos) << odd;
+    const std::string shift = Raw(Post("Content-Type: application/json; charset=Shift_JIS\r\n", command));
+    EXPECT_NE(shift.find("the body's charset shift_jis is refused: the server reads UTF-8, ISO-8859-1 and UTF-16"),
+              std::string::npos)
+        << shift;
+}
+
+TEST_F(TestServer, TricklingConnectionsDoNotKeepTheDriverWaiting) {
+    // More half-sent requests than the listener holds, each sending a line now and then.
+    std::vector<int> slow;
+    for (int i = 0; i < 100; ++i) {
+        slow.push_back(test::ConnectLoopback(port));
+        ASSERT_GE(slow.back(), 0);
+        test::SendText(slow.back(), "POST /action/ HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    std::atomic<bool> done = false;
+    std::thread trickle([&] {
+        while (!done) {
+            for (const int socket : slow) test::SendText(socket, "X-Slow: 1\r\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(Raw("GET /alive/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"), "Appium-QTS Socket Server Ready");
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    done = true;
+    trickle.join();
+    for (const int socket : slow) close(socket);
+}
+
+TEST(TestServerParts, ListensOnTheIpv6LoopbackAndRefusesOtherAddresses) {
+    const int port = FreePort();
+    Edition::Set(Server::kListenerSetting, "http://[::1]:" + std::to_string(port));
+    Profile::SetUserLv(Profile::AD_TEST);
+    test::Step();
+    const Ref<Object> host = FindObject("AppiumServer", Inactive::Include);
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->Get<Server>()->State(), Server::EServerState::STARTED);
+    const std::string reply = test::Exchange(port, "GET /alive/ HTTP/1.1\r\nHost: [::1]\r\n\r\n", true);
+    EXPECT_NE(reply.find("Appium-QTS Socket Server Ready"), std::string::npos) << reply;
+    DestroyNow(host);
+
+    Profile::SetUserLv(Profile::DEFAULT_USER_LV);
+    test::Step();
+    for (const char* elsewhere : {"http://10.0.0.1:4723", "http://[::2]:4723", "http://0.0.0.0:4723"}) {
+        Edition::Set(Server::kListenerSetting, elsewhere);
+        test::ExpectError(fmt::format("Server: {} is not a loopback address", elsewhere));
+        Profile::SetUserLv(Profile::AD_TEST);
+        test::Step();
+        const Ref<Object> refused = FindObject("AppiumServer", Inactive::Include);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->Get<Server>()->State(), Server::EServerState::STOPPED);
+        DestroyNow(refused);
+        Profile::SetUserLv(Profile::DEFAULT_USER_LV);
+        test::Step();
+    }
+}
+
 TEST(TestServerParts, ElementIdsSplitAsTheDriverWritesThem) {
     struct Case {
         std::string id, object, component;
@@ -222,6 +418,11 @@ TEST(TestServerParts, ElementIdsSplitAsTheDriverWritesThem) {
         {"Panel:[0]", "Panel", "Panel", false},
         {"-42", "-42", "Transform", true},
         {"a:b:c", "a", "c", false},
+        {"a:b:[1]", "a", "b:", false},
+        {"Panel:Image[2]", "Panel", "Image", false},
+        // Long enough to take seconds, or the stack, of a backtracking search.
+        {std::string(100'000, 'x') + ":Button", std::string(100'000, 'x'), "Button", false},
+        {"p" + std::string(100'000, ':') + "[", "p", ":", false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(ElementId::ObjectPart(each.id), each.object) << each.id;

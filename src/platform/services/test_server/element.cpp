@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <map>
-#include <regex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -53,9 +52,13 @@ std::string ObjectPart(std::string_view id) {
 }
 
 std::string ComponentPart(std::string_view id) {
-    static const std::regex kAfterLastColon(".*:([^\\[]+)");
-    std::match_results<std::string_view::const_iterator> match;
-    if (std::regex_search(id.begin(), id.end(), match, kAfterLastColon) && match[1].length() > 0) return match[1];
+    // What follows the last colon that a "[" does not follow, up to the next "[": "QTS-<guid>:Button[2]" names
+    // "Button". A plain scan, as the id is the driver's text.
+    for (std::size_t colon = id.rfind(':'); colon != std::string_view::npos; colon = id.rfind(':', colon - 1)) {
+        const std::string_view rest = id.substr(colon + 1);
+        if (!rest.empty() && rest.front() != '[') return std::string(rest.substr(0, rest.find('[')));
+        if (colon == 0) break;
+    }
     return HasComponentPart(id) ? ObjectPart(id) : std::string(kTransform);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/device/edition.h"
 #include "engine/net/http_server.h"
 #include "platform/runtime/debugger.h"
+#include "platform/services/test_server/guard.h"
 #include "platform/services/test_server/requests.h"
 
 namespace dawdle::QTS {
@@ -22,20 +23,37 @@ const Edition::Keys kEditionKeys{Server::kListenerSetting};
 
 constexpr std::string_view kReady = "Appium-QTS Socket Server Ready";
 
-/// The port of a loopback address; nothing for any other host, since the driver and the box share one machine.
-std::optional<int> LoopbackPort(std::string_view uri) {
+/// Where a listener address asks to listen.
+struct Place {
+    std::string address;
+    int port = 0;
+};
+
+/// The address and port of a loopback URI; nothing for any other host, since the driver and the box share one
+/// machine.
+std::optional<Place> LoopbackPlace(std::string_view uri) {
     constexpr std::string_view kScheme = "http://";
     if (!uri.starts_with(kScheme)) return std::nullopt;
     uri.remove_prefix(kScheme.size());
     const auto colon = uri.rfind(':');
     if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view host = uri.substr(0, colon), digits = uri.substr(colon + 1);
-    if (host != "127.0.0.1" && host != "localhost") return std::nullopt;
+    std::string address;
+    if (host == "127.0.0.1" || host == "localhost") {
+        address = "127.0.0.1";
+    } else if (host == "[::1]") {
+        address = "::1";
+    } else {
+        return std::nullopt;
+    }
     int port = 0;
     const auto [end, fault] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
     if (fault != std::errc() || end != digits.data() + digits.size() || port <= 0 || port > 65535) return std::nullopt;
-    return port;
+    return Place{address, port};
 }
+
+/// A driver's commands are small; a connection holds no more than this.
+constexpr std::size_t kMaxBodyBytes = 1 << 20;
 
 /// Another program, or another copy of the box, listens there: the server stays off, and says so.
 struct PortTaken : std::runtime_error {
@@ -103,22 +121,24 @@ void Server::StartServer() {
             "Server: The HttpListener class is unsupported!  I will not be able to provide Appium with data.");
     }
     const std::string uri = ListenerURI();
-    const auto port = LoopbackPort(uri);
-    if (!port) {
-        throw std::runtime_error(fmt::format(
-            "Server: {} is no address of this machine (http://127.0.0.1:<port>); the server only listens there", uri));
+    const auto place = LoopbackPlace(uri);
+    if (!place) {
+        throw std::runtime_error(
+            fmt::format("Server: {} is not a loopback address (http://127.0.0.1:<port>, http://localhost:<port> or "
+                        "http://[::1]:<port>); the server only listens there",
+                        uri));
     }
     {
         std::scoped_lock hold(queueLock);
         accepting = true;
     }
     listener = std::make_unique<HttpServer>(
-        [this](const HttpServer::Request& request) {
-            Answer answer = Handle(request.path, request.body);
+        [this, port = place->port](const HttpServer::Request& request) {
+            Answer answer = Handle(request, port);
             return HttpServer::Reply{
                 .body = std::move(answer.body), .contentType = answer.contentType, .chunkBytes = kPieceBytes};
         },
-        *port);
+        place->port, place->address, HttpServer::Limits{.bodyBytes = kMaxBodyBytes});
     if (!listener->IsListening()) {
         listener.reset();
         throw PortTaken(fmt::format("Server: cannot listen on {}: the port is taken", uri));
@@ -160,6 +180,7 @@ void Server::AddActionHandlers() {
 
 std::shared_ptr<Job> Server::QueueActionRequest(std::string_view task) {
     const auto command = ValueFromJson(task);
+    if (command) Guard::CheckTexts(*command);
     const Value* cmd = command ? command->Find("cmd") : nullptr;
     const std::string kind = cmd && !cmd->IsMap() && !cmd->IsList() ? cmd->AsText() : std::string();
     if (kind != "action") throw std::runtime_error("Server: Cannot queue an action of unknown command type: " + kind);
@@ -179,13 +200,20 @@ std::shared_ptr<Job> Server::QueueActionRequest(std::string_view task) {
     return job;
 }
 
-Server::Answer Server::Handle(std::string_view path, std::string_view body) {
+Server::Answer Server::Handle(const HttpServer::Request& request, int port) {
     const std::scoped_lock one(connectionLock);
-    if (path.starts_with("/alive")) return {std::string(kReady), "text/plain; charset=utf-8"};
-    if (!path.starts_with("/action")) return {ErrorResponse().ToJson()};
+    const std::string& path = request.path;
     std::shared_ptr<Job> job;
     try {
-        job = QueueActionRequest(body);
+        Guard::CheckSender(request, port);
+        if (path.starts_with("/alive")) return {std::string(kReady), "text/plain; charset=utf-8"};
+        if (!path.starts_with("/action")) return {ErrorResponse().ToJson()};
+        job = QueueActionRequest(Guard::BodyText(request));
+    } catch (const Guard::Refused& refused) {
+        Debugger::LogWarning(refused.what());
+        StringResponse answer(refused.what());
+        answer.SetStatus(static_cast<int>(JobResponse::EStatus::UnhandledError));
+        return {answer.ToJson()};
     } catch (const std::exception& failure) {
         // A request that is no command gets no reply body.
         Debugger::LogError(failure.what());

@@ -11,11 +11,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/net/http_server.h"
 #include "platform/services/test_server/job.h"
-
-namespace dawdle {
-class HttpServer;
-}
 
 /// The test server: an outside UI-test driver sends commands over HTTP on the loopback interface; each becomes a
 /// job that runs on the main thread, one a frame, and is answered with a status and a value. It exists only while
@@ -50,7 +47,8 @@ public:
     void Transition(EServerStateTransition wanted);
     void AddActionHandler(std::string requestCommand, RequestFactory factory);
     void AddActionHandlers();
-    /// On a request's thread: parses the command and queues its job. Throws for a command that is no action.
+    /// On a request's thread: parses the command and queues its job. Throws for a command that is no action, and
+    /// Guard::Refused for one with a text past Guard::kMaxTextBytes.
     std::shared_ptr<Job> QueueActionRequest(std::string_view task);
 
     EServerState State() const { return state; }
@@ -62,7 +60,7 @@ public:
 
 private:
     struct Answer;
-    Answer Handle(std::string_view path, std::string_view body);
+    Answer Handle(const HttpServer::Request& request, int port);
     void FailWaitingJobs();
 
     EServerState state = EServerState::STOPPED;
