@@ -1,10 +1,14 @@
 #include "engine/device/settings_file.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
 #include <sqlite3.h>
+
+#include "engine/core/log.h"
 
 namespace dawdle {
 namespace {
@@ -45,12 +49,19 @@ public:
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
         return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : std::string();
     }
-    SettingValue Setting(int column) const {
+    /// Nothing for a number that the store's kinds cannot hold, which the store never writes.
+    std::optional<SettingValue> Setting(int column) const {
         switch (sqlite3_column_type(handle, column)) {
-            case SQLITE_INTEGER:
-                return sqlite3_column_int(handle, column);
-            case SQLITE_FLOAT:
-                return static_cast<float>(sqlite3_column_double(handle, column));
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(handle, column);
+                if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return {};
+                return static_cast<int>(number);
+            }
+            case SQLITE_FLOAT: {
+                const double number = sqlite3_column_double(handle, column);
+                if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max()) return {};
+                return static_cast<float>(number);
+            }
             case SQLITE_NULL: // how SQLite stores a NaN
                 return std::numeric_limits<float>::quiet_NaN();
             default:
@@ -98,7 +109,16 @@ SettingValues SettingsFile::Load() {
     if (entries > 0) {
         try {
             Statement rows(database.get(), "SELECT key, value FROM settings");
-            while (rows.Step()) values[rows.Text(0)] = rows.Setting(1);
+            while (rows.Step()) {
+                if (auto value = rows.Setting(1)) {
+                    values[rows.Text(0)] = std::move(*value);
+                } else {
+                    Log::Warning(
+                        "The saved value of {} is damaged: {} is out of its range. It is dropped; the other "
+                        "values are kept.",
+                        rows.Text(0), rows.Text(1));
+                }
+            }
         } catch (const Error&) {
             if (ours) throw;
         }

@@ -143,6 +143,28 @@ TEST_F(SettingsStore, SetsAsideAStoreItCannotWriteAndCarriesOverWhatItHolds) {
     EXPECT_EQ(log.Holding("cannot be saved"), 0);
 }
 
+TEST_F(SettingsStore, ANumberPastItsKindIsDamageAndTheOthersStay) {
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &made), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(made,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings "
+                           "VALUES ('wide', 4362076160), ('low', -2147483649), ('huge', 1e300), ('most', 2147483647), "
+                           "('least', -2147483648), ('real', 1.5)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(made);
+    Reopen();
+    // Cut to 32 bits, the first would read as 67108864.
+    EXPECT_EQ(Settings::GetInt("wide", 1), 1);
+    EXPECT_EQ(Settings::GetInt("low", 1), 1);
+    EXPECT_EQ(Settings::GetFloat("huge", 1), 1);
+    EXPECT_EQ(Settings::GetInt("most"), 2147483647);
+    EXPECT_EQ(Settings::GetInt("least"), -2147483648);
+    EXPECT_EQ(Settings::GetFloat("real"), 1.5f);
+    EXPECT_EQ(log.Holding("The saved value of wide is damaged: 4362076160 is out of its range"), 1);
+    EXPECT_EQ(log.Holding("is out of its range"), 3);
+}
+
 class FullDisk {
 public:
     FullDisk() {

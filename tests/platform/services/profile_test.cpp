@@ -1,5 +1,8 @@
 #include "platform/services/profile.h"
 
+#include <sqlite3.h>
+
+#include "engine/core/files.h"
 #include "engine/core/loop.h"
 #include "engine/core/strings.h"
 #include "engine/device/settings.h"
@@ -58,6 +61,26 @@ TEST(ServicesProfile, GarbageUnderAnyOfItsKeysIsSurvived) {
         });
         EXPECT_EQ(seen, "level true, ids true, installed 0 days ago, 1 s today");
     }
+}
+
+TEST(ServicesProfile, AStoredLevelPastThirtyTwoBitsSwitchesNothingOn) {
+    // The test bit plus a bit that an integer of the store cannot hold.
+    const TemporaryFolder folder;
+    sqlite3* made = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "settings.db").c_str(), &made), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(made,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO settings "
+                           "VALUES ('Profile.userLv', 4362076160)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(made);
+    Settings::Open(folder.Path());
+    Platform::Init();
+    Step();
+    EXPECT_FALSE(Profile::IsAdTest());
+    EXPECT_EQ(Profile::UserLv(), Profile::DEFAULT_USER_LV);
+    EXPECT_FALSE(FindObject("AppiumServer", Inactive::Include));
+    Settings::Close();
 }
 
 TEST(ServicesProfile, RemembersAnEarlierRun) {
