@@ -50,6 +50,14 @@ std::set<Point> CellsOf(const Data::Level& level, BubbleType kind, Point shift =
     return cells;
 }
 
+TEST(ShippedLevels, EveryOneIsInTheRangesALevelFileMayHave) {
+    for (const std::string_view set : {"MASTER", "qotraA", "qotraB", "qotraC"}) {
+        for (const auto& level : LevelsIn(set)) {
+            EXPECT_EQ(Data::OutOfRange(*level), "") << set << " level " << level->levelNumber + 1;
+        }
+    }
+}
+
 TEST(ShippedLevels, TheMasterHoldsFifteenEpisodesInThreeModes) {
     Root::SetPostfix("MASTER");
     const Data::Root& root = *Root::Data();

@@ -65,6 +65,22 @@ struct Level : ContextHolder<LevelRecord> {
     FIELDS(key, num, isSpinner, rubberDuckCount, bubbles, covers, creators, boardCondition, levelNumber);
 };
 
+/// What the shooter's board and the editor hold: a level that passes them is refused where it is read from a file.
+namespace LevelBounds {
+inline constexpr int kColumns = 11; ///< of an even row; an odd row has one fewer
+inline constexpr int kRows = 100;
+inline constexpr int kMaxCode = 99; ///< of a cell's colour code or hits
+inline constexpr int kMaxMoves = 9999;
+inline constexpr int kMaxScore = 100'000'000;
+inline constexpr std::size_t kStars = 3;
+/// A full board of all three layers, indented, is a few hundred kilobytes.
+inline constexpr std::size_t kFileBytes = 1 << 20;
+} // namespace LevelBounds
+
+/// The first number of `level` outside its range, as "boardCondition.color[0] is 99, not 0 to 5"; "" when every one
+/// is in range.
+std::string OutOfRange(const Level& level);
+
 /// The player's progress in one package.
 struct PackageRecord {
     static constexpr std::string_view kTypeName = "Data.Package.Record";

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/device/settings.h"
 
@@ -31,13 +32,31 @@ bool StaysInside(std::string_view name) {
     return name.find('\0') == name.npos && std::ranges::all_of(Split(name, '/'), isStep);
 }
 
+/// Whether `path`, with every link on its way followed, lies in `folder`: a name that stays inside can still lead out
+/// through a sub-folder or a file that was replaced by a symbolic link.
+bool ReallyInside(const fs::path& folder, const fs::path& path) {
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return false;
+    const fs::path real = fs::weakly_canonical(path, error);
+    if (error) return false;
+    const auto [end, rest] = std::ranges::mismatch(root, real);
+    return end == root.end() && rest != real.end();
+}
+
 /// Runs whichever operation applies, under the lock; a refused name gives an empty result.
 template <class InMemory, class OnDisk>
 auto WithFile(std::string_view name, InMemory inMemory, OnDisk onDisk) -> decltype(onDisk(fs::path())) {
     if (!StaysInside(name)) return {};
     Files& files = TheFiles();
     const std::lock_guard lock(files.mutex);
-    return files.folder.empty() ? inMemory(files.inMemory) : onDisk(files.folder / name);
+    if (files.folder.empty()) return inMemory(files.inMemory);
+    const fs::path path = files.folder / name;
+    if (!ReallyInside(files.folder, path)) {
+        Log::Warning("{} is refused: it leads out of the data folder through a link", name);
+        return {};
+    }
+    return onDisk(path);
 }
 
 bool IsFile(const fs::path& path) {
@@ -121,6 +140,7 @@ bool Rename(std::string_view from, std::string_view to) {
     };
     // Under the lock, so the folder is the one that `path` is in.
     return WithFile(from, inMemory, [&](const fs::path& path) {
+        if (!ReallyInside(TheFiles().folder, TheFiles().folder / to)) return false;
         std::error_code error;
         fs::rename(path, TheFiles().folder / to, error);
         return !error;
@@ -148,7 +168,7 @@ std::vector<std::string> List(std::string_view subFolder) {
     for (const auto& [name, bytes] : files.inMemory) {
         if (const fs::path path = name; path.parent_path() == subFolder) names.push_back(path.filename());
     }
-    if (!files.folder.empty()) {
+    if (!files.folder.empty() && (subFolder.empty() || ReallyInside(files.folder, files.folder / subFolder))) {
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(files.folder / subFolder, ignored)) {
             if (IsFile(entry)) names.push_back(entry.path().filename());

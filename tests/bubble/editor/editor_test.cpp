@@ -8,8 +8,13 @@
 #include "bubble/screens/editor/editor_files.h"
 #include "bubble/screens/editor/level_checks.h"
 #include "bubble/screens/editor/pattern_generator.h"
+#include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "engine/device/alerts.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/settings.h"
 #include "engine/input/inject.h"
+#include "support/log_lines.h"
 #include "support/support.h"
 
 namespace dawdle::test {
@@ -271,6 +276,88 @@ TEST(LevelEditor, KeepsItsLevelFilesNumberedWithoutGaps) {
     EXPECT_EQ(*EditorFiles::ReadText(file(1)), before);
     editor.scene->OnLeaveScene();
     Root::SetPostfix("");
+}
+
+TEST(LevelEditor, RefusesALevelFileWithANumberOutOfRangeAndOpensTheOthers) {
+    Root::SetPostfix("qotraA");
+    Editor editor;
+    editor.scene->OnEnterScene({});
+    const auto file = [](int n) { return EditorFiles::LevelFile("qotraA", n); };
+    Data::Level good;
+    good.boardCondition.color = {0, 2};
+    good.bubbles = {B(0, 0, 0), B(1, 0, 12), B(2, 0, ColorCode::kRandom), B(3, 1, 3, BubbleType::Wood)};
+    const std::string text = LevelJson::Serialize(good);
+    const auto with = [&](std::string_view from, std::string_view to) { return ReplaceAll(text, from, to); };
+    const std::string colours = R"("color": [
+			0,
+			2
+		])";
+    struct Case {
+        std::string text, fault;
+    } cases[] = {
+        {with(colours, R"("color": [99, -5, 2147483647])"), "boardCondition.color[0] is 99, not 0 to 5"},
+        {with(R"("startColor": [])", R"("startColor": [77, -1])"), "boardCondition.startColor[0] is 77, not 0 to 5"},
+        {with(colours, R"("color": [0, 1, 2, 3, 4, 5, 0])"), "boardCondition.color lists 7 colours"},
+        {with(R"("moveCount": 40)", R"("moveCount": -3)"), "boardCondition.moveCount is -3"},
+        {with(R"("moveCount": 40)", R"("moveCount": 40, "starScore": [1, 2, 3, 4])"), "lists 4 scores"},
+        {with(R"("rubberDuckCount": 0)", R"("rubberDuckCount": -1)"), "rubberDuckCount is -1"},
+        {with(R"("c": 12)", R"("c": 77)"), "bubbles[1].c is 77, which is no colour"},
+        {with(R"("c": 12)", R"("c": 100)"), "bubbles[1].c is 100, not 0 to 99"},
+        {with(R"("t": 10)", R"("t": 6)"), "bubbles[3].t is 6, which is no kind of bubble"},
+        {with(R"("x": 3)", R"("x": 10)"), "bubbles[3].x is 10, not 0 to 9"},
+        {with(R"("x": 3)", R"("x": -1)"), "bubbles[3].x is -1"},
+        {with(R"("y": 1)", R"("y": 100)"), "bubbles[3].y is 100, not 0 to 99"},
+        {"\n" + std::string(2 << 20, ' ') + text, "more than the 1048576 of any level file"},
+    };
+    EditorFiles::WriteText(file(1), text);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        EditorFiles::WriteText(file(2), each.text);
+        ExpectError(file(2) + " is refused: ");
+        ExpectError(each.fault);
+        editor.scene->LoadFile(2);
+        // The board and the panel keep the level that opened before.
+        editor.scene->LoadFile(1);
+        editor.scene->LoadLevel();
+        Step();
+        EXPECT_EQ(editor.panel->color, (std::vector{BubbleColor::Red, BubbleColor::Blue}));
+        EXPECT_EQ(editor.Colour({1, 0}), 12);
+    }
+    // A package is read whole or refused with the level that fails.
+    EditorFiles::WriteText("Assets/Data/text/pattern_hexa_package.txt", "[" + text + "," + cases[0].text + "]");
+    EXPECT_THROW(
+        try {
+            EditorFiles::ReadLevels("Assets/Data/text/pattern_hexa_package.txt");
+        } catch (const LevelJson::Error& error) {
+            EXPECT_NE(std::string(error.what()).find("level [1]: boardCondition.color[0] is 99"), std::string::npos)
+                << error.what();
+            throw;
+        },
+        LevelJson::Error);
+    editor.scene->OnLeaveScene();
+    Root::SetPostfix("");
+}
+
+TEST(LevelEditor, WritesNothingOutsideTheDataFolderThroughALink) {
+    const TemporaryFolder folder;
+    const auto outside = folder.Path() / "outside";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(folder.Path() / "data");
+    std::filesystem::create_directory_symlink(outside, folder.Path() / "data" / "editor");
+    DataFolder::Open(folder.Path() / "data");
+    const test::LogLines log;
+    EXPECT_THROW(EditorFiles::WriteLevel(EditorFiles::LevelFile("", 1), Data::Level{}), std::runtime_error);
+    EXPECT_THROW(EditorFiles::WriteText("Assets/Data/text/packages.txt", "[]"), std::runtime_error);
+    EXPECT_FALSE(EditorFiles::ReadText("Assets/Data/text/packages.txt"));
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_GE(log.Holding("leads out of the data folder through a link"), 2);
+    // A link that stays inside is followed.
+    std::filesystem::remove(folder.Path() / "data" / "editor");
+    std::filesystem::create_directories(folder.Path() / "data" / "mine");
+    std::filesystem::create_directory_symlink(folder.Path() / "data" / "mine", folder.Path() / "data" / "editor");
+    EditorFiles::WriteText("notes.txt", "x");
+    EXPECT_EQ(ReadFile(folder.Path() / "data" / "mine" / "notes.txt"), Bytes("x"));
+    Settings::Close();
 }
 
 TEST(LevelEditor, StacksPatternBlocksIntoLevels) {

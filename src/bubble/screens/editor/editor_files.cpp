@@ -14,6 +14,23 @@ std::string InProject(std::string_view path) {
     return std::string(kProject) + std::string(path);
 }
 
+/// The text of a file no larger than `most`; none when there is no file. Throws for a larger one, unread.
+std::optional<std::string> ReadBounded(std::string_view path, std::size_t most) {
+    const auto size = DataFolder::Size(InProject(path));
+    if (size && *size > most) {
+        throw LevelJson::Error(
+            fmt::format("{} is refused: it holds {} bytes, more than the {} of any level file", path, *size, most));
+    }
+    return ReadText(path);
+}
+
+/// Throws for a level with a number out of its range, naming the file and the field.
+void CheckRanges(std::string_view path, const Data::Level& level, std::string_view where = "") {
+    if (const std::string fault = Data::OutOfRange(level); !fault.empty()) {
+        throw LevelJson::Error(fmt::format("{} is refused: {}{}", path, where, fault));
+    }
+}
+
 } // namespace
 
 std::string LevelFolder(std::string_view postfix) {
@@ -37,9 +54,11 @@ void WriteText(std::string_view path, std::string_view text) {
 }
 
 std::optional<Data::Level> ReadLevel(std::string_view path) {
-    const auto text = ReadText(path);
+    const auto text = ReadBounded(path, Data::LevelBounds::kFileBytes);
     if (!text) return std::nullopt;
-    return LevelJson::Deserialize<Data::Level>(*text);
+    auto level = LevelJson::Deserialize<Data::Level>(*text);
+    CheckRanges(path, level);
+    return level;
 }
 
 void WriteLevel(std::string_view path, Data::Level level) {
@@ -49,9 +68,14 @@ void WriteLevel(std::string_view path, Data::Level level) {
 }
 
 std::vector<std::shared_ptr<Data::Level>> ReadLevels(std::string_view path) {
-    const auto text = ReadText(path);
+    const auto text = ReadBounded(path, kPackageBytes);
     if (!text) throw std::runtime_error(fmt::format("{} does not exist", path));
-    return LevelJson::Deserialize<std::vector<std::shared_ptr<Data::Level>>>(*text);
+    auto levels = LevelJson::Deserialize<std::vector<std::shared_ptr<Data::Level>>>(*text);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (!levels[i]) throw LevelJson::Error(fmt::format("{} is refused: level [{}] is null", path, i));
+        CheckRanges(path, *levels[i], fmt::format("level [{}]: ", i));
+    }
+    return levels;
 }
 
 void WriteLevels(std::string_view path, std::vector<std::shared_ptr<Data::Level>> levels) {
