@@ -8,7 +8,16 @@
 namespace dawdle {
 namespace {
 
-const Edition::Keys kEditionKeys{"shell.contentServer"};
+const Edition::Keys kEditionKeys{"shell.contentServer", "shell.maxBundleBytes"};
+
+/// The most a bundle may take, whatever the list of bundles says: by default the HTTP layer's own bound.
+std::size_t MaxBundleBytes() {
+    int most = static_cast<int>(HttpOptions{}.maxBodyBytes);
+    Edition::Override("shell.maxBundleBytes", most);
+    return static_cast<std::size_t>(std::max(most, 0));
+}
+
+const Edition::Reader kReader{[] { MaxBundleBytes(); }};
 
 constexpr std::string_view kServerFolder = "/test/wechat/Zemblorix/v110/wechat.Zemblorix.v110.res/StreamingAssets/";
 
@@ -90,7 +99,13 @@ Routine AssestBundleManager::FetchStart(std::function<void()> cb) {
 
 Routine AssestBundleManager::Fetch(std::string name, std::function<void(Handle)> cb) {
     Handle bundle = Loaded(name);
-    if (const BundleManifest::Entry* listed = manifest.Find(name); listed && !bundle) {
+    const BundleManifest::Entry* listed = manifest.Find(name);
+    if (listed && !bundle && listed->size > MaxBundleBytes()) {
+        Log::Warning(
+            "The bundle {} is refused: the list of bundles gives it {} bytes, more than the {} that "
+            "shell.maxBundleBytes allows",
+            name, listed->size, MaxBundleBytes());
+    } else if (listed && !bundle) {
         const HttpCall call = Http::Get(Address(name), {.maxBodyBytes = listed->size});
         co_await call.Finished();
         if (call.Response().Ok()) bundle = Bundle::FromDownload(manifest, name, call.Response().body);

@@ -25,10 +25,12 @@ protected:
     }
 
     std::atomic<bool> tampered = false;
+    std::atomic<int> gameBundleAsked = 0;
     std::optional<std::string> manifest; ///< in place of the real one
     HttpServer server{[this](const HttpServer::Request& request) {
         EXPECT_TRUE(request.path.starts_with("/test/wechat/Zemblorix/v110/")) << request.path;
         const auto name = std::filesystem::path(request.path).filename();
+        if (name == "games_bundle_1") ++gameBundleAsked;
         if (manifest && name == BundleManifest::kFileName) return HttpServer::Reply{*manifest};
         Bytes file = ReadFile(Bundle::Folder() / name).value();
         if (tampered && name != BundleManifest::kFileName) file[file.size() / 2] ^= 1;
@@ -187,6 +189,34 @@ TEST_F(WebStart, ATamperedGameBundleLeavesTheMenuAndCanBeFetchedAgain) {
     AwaitDownloads();
     EXPECT_TRUE(AssestBundleManager::games_bundle_1 && !AssestBundleManager::games_bundle_2);
     EXPECT_TRUE(FindObject("/ab1_enterGame_pingTu(Clone)") && !FindObject("ProjectLoadingUI"));
+}
+
+TEST_F(WebStart, ABundleListedPastTheBoundIsNeverAskedFor) {
+    const std::string real = ReadFile(Bundle::Folder() / BundleManifest::kFileName).value();
+    auto listed = BundleManifest::Parse(real).value();
+    for (auto& entry : listed.entries) {
+        if (entry.name == "games_bundle_1") entry.size = 1'000'000'000'000;
+    }
+    manifest = listed.ToText();
+    BootBox("wechat");
+    AwaitDownloads();
+    const LogLines log;
+    ExpectError("ab: games_bundle_1 == null");
+    Menu().loadAndEnterGame("ab1_enterGame_pingTu");
+    AwaitDownloads();
+    EXPECT_EQ(gameBundleAsked, 0);
+    EXPECT_EQ(log.Holding("The bundle games_bundle_1 is refused: the list of bundles gives it 1000000000000 bytes, "
+                          "more than the 268435456 that shell.maxBundleBytes allows"),
+              1);
+    EXPECT_TRUE(FindObject("MainUI") && !FindObject("ProjectLoadingUI"));
+
+    // The bound is a setting; the real size passes the default.
+    manifest.reset();
+    Edition::Set("shell.maxBundleBytes", "1000");
+    ExpectError("ab: games_bundle_2 == null");
+    Menu().loadAndEnterGame("ab2_enterGame_geCao");
+    AwaitDownloads();
+    EXPECT_EQ(log.Holding("The bundle games_bundle_2 is refused"), 1);
 }
 
 } // namespace dawdle
