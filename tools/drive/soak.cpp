@@ -15,6 +15,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/tween/tween.h"
+#include "publisher/widgets.h"
 #include "shell/game_manager.h"
 #include "shell/main_menu.h"
 #include "shell/toy_shelf.h"
@@ -205,8 +206,10 @@ private:
     }
 
     /// A service that keeps across scenes comes into being when first used, in one visit: so do all it starts. An ad
-    /// that the game asked for lasts until the player is done with it.
+    /// that the game asked for lasts until the player is done with it: the device's, in the kept ad panel, and the
+    /// publisher's own interstitial, which lies on the scene's canvas over whatever the player goes on to.
     bool IsNewService(const Ref<Object>& object, const std::string& what) {
+        if (object && object->GetInParents<NativeIntersititialAd>()) return true;
         if (!object || Lifecycle::SceneOf(*object) != Lifecycle::kKeptScene) return false;
         if (object->GetInParents<AdPanel>()) return true;
         const std::string key = object->Path() + what;
