@@ -1,5 +1,7 @@
 #include "bubble/screens/director.h"
 
+#include <fmt/ranges.h>
+
 #include "bubble/data/data_container.h"
 #include "bubble/popups/reminders.h"
 #include "bubble/popups/reward_video_ad.h"
@@ -60,6 +62,11 @@ void ChooseDataSet() {
         name = DataSetLoader::dataSetNames.at(QZCommon::QZTool::GetUniqueIndex(3 * kShare) / kShare);
     } else if (name == "B") {
         name = "qotraA";
+    } else if (std::ranges::count(DataSetLoader::dataSetNames, name) == 0 && name != DataSetLoader::MASTER_NAME) {
+        const std::string first(DataSetLoader::dataSetNames.front());
+        Log::Warning("The saved data set \"{}\" is none that the game has ({}); {} is played", name,
+                     fmt::join(DataSetLoader::dataSetNames, ", "), first);
+        name = first;
     }
     Settings::SetString(DataSetLoader::DATA_SET_KEY, name);
     Root::SetPostfix(name);

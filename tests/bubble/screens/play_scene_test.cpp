@@ -7,6 +7,7 @@
 #include "platform/services/analytics/telvo.h"
 #include "platform/services/wallet/wallet.h"
 #include "shell/booted_box.h"
+#include "support/log_lines.h"
 #include "support/support.h"
 #include "ui/scene/scene.h"
 
@@ -64,6 +65,14 @@ TEST(PlayScene, TheStreakFollowsFirstClearsAndLosses) {
         EXPECT_EQ(Settings::GetInt("VICTORY_COUNT"), after) << before;
         AwaitShooter();
     }
+}
+
+TEST(PlayScene, AnUnknownSavedDataSetIsSaidAndReplacedByTheFirst) {
+    Settings::SetString("DataSet", "qotraZ");
+    const LogLines log;
+    BootInto([] { ShooterStage::Play(52); });
+    EXPECT_EQ(Settings::GetString("DataSet"), "qotraA");
+    EXPECT_EQ(log.Holding("The saved data set \"qotraZ\" is none that the game has"), 1);
 }
 
 TEST(PlayScene, RecordsOnlyRise) {

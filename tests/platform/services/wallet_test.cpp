@@ -51,6 +51,11 @@ TEST(ServicesWallet, KeepsWhatItCanOfADamagedStore) {
         {R"(["coin",{}])", 300},
         {R"({"coin":5})", 300},
         {R"(["coin",5)", 300},
+        // Counts that only an unlimited item may have, which no coin is.
+        {R"(["coin",-5])", 0},
+        {R"(["coin",-1])", 0},
+        {R"(["coin",2147483647])", 0},
+        {R"(["coin",2147483646])", 2147483646},
         {std::string(100000, '['), 300},
     };
     for (const auto& [stored, coins] : cases) {
@@ -66,6 +71,22 @@ TEST(ServicesWallet, KeepsWhatItCanOfADamagedStore) {
     Settings::Delete("wallet_inventory");
     WalletInstance(Context::Pursewick).Load();
     EXPECT_EQ(log.Holding("Error loading wallet_inventory"), 1);
+}
+
+TEST(ServicesWallet, ADamagedCountIsSaidAndAnUnlimitedOneIsKept) {
+    Platform::Init();
+    ShopItem forever;
+    forever.rewards = {{"bomb", -1}};
+    Context::Pursewick->shopItems.push_back(forever);
+    const LogLines log;
+    Settings::SetString("wallet_inventory", R"(["coin",-5,"bomb",-1,"rocket",-3])");
+    WalletInstance wallet(Context::Pursewick);
+    wallet.Load();
+    EXPECT_EQ(wallet.GetItemCount("coin"), 0);
+    EXPECT_EQ(wallet.GetItemCount("bomb"), -1) << "an unlimited bomb, as its package stores it";
+    EXPECT_EQ(wallet.GetItemCount("rocket"), 0);
+    EXPECT_EQ(log.Holding("Wallet.Load count of coin is damaged: -5"), 1);
+    EXPECT_EQ(log.Holding("is damaged"), 2);
 }
 
 TEST(ServicesWallet, SaysSoAndKeepsTheTextOfAWalletThatCannotBeRead) {

@@ -24,6 +24,15 @@ void AddTo(InventoryItem& entry, long long change) {
     entry.count = static_cast<int>(std::clamp(entry.count + change, 0LL, kUnlimitedCount - 1LL));
 }
 
+/// Whether anything of the catalogue makes the item unlimited: its template, or a package of the shop.
+bool CanBeUnlimited(PursewickContext& context, std::string_view id) {
+    if (const InventoryItem* mold = context.GetInventoryItemByID(id); mold && mold->IsInfinite()) return true;
+    return std::ranges::any_of(context.shopItems, [&](const ShopItem& item) {
+        return std::ranges::any_of(item.rewards,
+                                   [&](const auto& package) { return package.itemId == id && package.IsInfinite(); });
+    });
+}
+
 void AnnounceGain(const InventoryItem& entry, int count, const std::string& where) {
     Wallet::FireItemChangedEvent(entry, count);
     (where == kPurchase ? TELVOHelper::logItemBuy : TELVOHelper::logItemEarn)(entry.id, count, entry.count, where);
@@ -66,8 +75,18 @@ void WalletInstance::LoadEntry(const Value& id, const Value& count) {
     }
     const auto number = ValueToInt(count);
     if (!number) return Debugger::LogWarning("Wallet.Load count is not a number : " + name);
+    int held = *number;
+    // A negative count or the largest one is how an unlimited entry is stored; for an item that nothing makes
+    // unlimited it is damage, which would show as a count below 0 or as coins without end.
+    if ((held < 0 || held == kUnlimitedCount) && !CanBeUnlimited(*_cntx, name)) {
+        Log::Warning(
+            "Wallet.Load count of {} is damaged: {} is no count of an item that is never unlimited; it is set "
+            "to 0",
+            name, held);
+        held = 0;
+    }
     InventoryItem& entry = GetOrAdd(name);
-    entry.count = *number;
+    entry.count = held;
     Wallet::FireItemChangedEvent(entry, entry.count);
 }
 
