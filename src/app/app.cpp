@@ -23,9 +23,24 @@ void Prepare(const Options& options) {
                                         Join(Edition::KnownKeys(), "\n  "));
         }
     }
+    if (const auto refused = Edition::CheckSwitches(); !refused.empty()) {
+        throw std::invalid_argument(Join(refused, "\n"));
+    }
     if (!options.language.empty()) Device::Info().language = options.language;
     SetInterfaceLanguage(Device::Info().language == "zh" ? ContentLanguage::Chinese : ContentLanguage::English);
-    if (!options.dataFolder.empty()) DataFolder::Open(options.dataFolder);
+    if (!options.dataFolder.empty()) {
+        // The store would try a file as a folder again and again.
+        const std::filesystem::path folder(options.dataFolder);
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        if (!std::filesystem::is_directory(folder)) {
+            throw std::invalid_argument(fmt::format("--data {}: {}", options.dataFolder,
+                                                    std::filesystem::exists(folder)
+                                                        ? "that is a file, not a folder"
+                                                        : "no folder can be made there: " + error.message()));
+        }
+        DataFolder::Open(options.dataFolder);
+    }
 }
 
 void Boot() {

@@ -48,6 +48,7 @@ void RunIfSet(const MyGameManager::Action& action) {
 
 namespace {
 const Edition::Keys kEditionKeys{DAWDLE_EACH(SWITCH_KEY, BUILD_SWITCHES) "openAd", "directShowLog", "isWechat"};
+const Edition::Reader kReader{&MyGameManager::ApplyEdition};
 } // namespace
 
 void MyGameManager::ApplyEdition() {

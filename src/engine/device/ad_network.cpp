@@ -17,6 +17,8 @@ bool Serves(AdFormat format) {
     return format == AdFormat::Video || !videoAdsOnly;
 }
 
+const Edition::Reader kReader{[] { Serves(AdFormat::Video); }};
+
 } // namespace
 
 NetworkAd::NetworkAd(AdFormat format, std::string unitKey, bool atTop)

@@ -65,6 +65,24 @@ std::optional<bool> ParseFlag(std::string_view text) {
     return {};
 }
 
+std::vector<void (*)()>& Readers() {
+    [[clang::no_destroy]] static std::vector<void (*)()> readers;
+    return readers;
+}
+
+/// Collects refusals instead of logging them while `CheckSwitches` runs.
+std::vector<std::string>* checking = nullptr;
+
+/// A value that cannot be used: said, or, while checking, kept for the start to stop on when the player typed it.
+void Refuse(std::string_view name, std::string message) {
+    const bool typed = Lookup(Selected().overrides, name) || FromEnvironment(name);
+    if (checking && typed) {
+        checking->push_back(std::move(message));
+    } else {
+        Log::Error("{}", message);
+    }
+}
+
 template <class T, class Parse>
 void OverrideWith(std::string_view name, T& value, Parse parse) {
     const auto text = SwitchText(name);
@@ -72,7 +90,7 @@ void OverrideWith(std::string_view name, T& value, Parse parse) {
     if (const auto parsed = parse(*text)) {
         value = static_cast<T>(*parsed);
     } else {
-        Log::Error("The switch {} cannot be \"{}\"", name, *text);
+        Refuse(name, fmt::format("The switch {} cannot be \"{}\"", name, *text));
     }
 }
 
@@ -144,7 +162,7 @@ void Override(std::string_view name, int& value, std::span<const std::string_vie
     std::vector<std::string> allowed;
     for (std::size_t place = 0; place < names.size(); ++place)
         allowed.push_back(fmt::format("{} ({})", place, names[place]));
-    Log::Error("The switch {} cannot be \"{}\": it is one of {}", name, *text, Join(allowed, ", "));
+    Refuse(name, fmt::format("The switch {} cannot be \"{}\": it is one of {}", name, *text, Join(allowed, ", ")));
 }
 
 void Override(std::string_view name, float& value) {
@@ -153,6 +171,18 @@ void Override(std::string_view name, float& value) {
 
 void Override(std::string_view name, std::string& value) {
     value = SwitchText(name).value_or(value);
+}
+
+Reader::Reader(void (*read)()) {
+    Readers().push_back(read);
+}
+
+std::vector<std::string> CheckSwitches() {
+    std::vector<std::string> refused;
+    checking = &refused;
+    for (const auto read : Readers()) read();
+    checking = nullptr;
+    return refused;
 }
 
 void Set(std::string_view key, std::string_view value) {

@@ -53,6 +53,15 @@ void Declare(std::string key);
 std::vector<std::string> KnownKeys();
 bool IsKnown(std::string_view key);
 
+/// Code that reads switches when the app is under way declares how it reads them, so that a value typed on the
+/// command line or in the environment that cannot be used is refused before a window opens.
+struct Reader {
+    explicit Reader(void (*read)());
+};
+/// Runs every Reader; the messages for values given by `Set` or the environment that cannot be used. Such values
+/// are not logged as errors meanwhile: the start stops on them. Those of the edition's file are logged as ever.
+std::vector<std::string> CheckSwitches();
+
 /// Overrides a switch or a setting for this run.
 void Set(std::string_view key, std::string_view value);
 /// The same from "key=value"; false when it is not of that form.
