@@ -47,6 +47,6 @@ void MyAudios::Reset() {
 }
 
 REGISTER_COMPONENT(MyAudios, audioSources, btnAudioSource, paiShouSussClip, paiShouSussClipShort, hoNoFailClip,
-                   GameBtnCommonSoundClip_1, daoJiShiClip, PlayBtnSound);
+                   GameBtnCommonSoundClip_1, daoJiShiClip, PlayBtnSound, PlayGameBtnCommonSound_SquicGame);
 
 } // namespace dawdle

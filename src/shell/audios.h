@@ -27,7 +27,10 @@ public:
     void PlayOhNoFail() { PlaySound(hoNoFailClip); }
     void PlayGameBtnCommonSound_1() { PlaySound(GameBtnCommonSoundClip_1.Next()); }
     void PlayCommonDaoJiShi(float volume) { PlaySound(daoJiShiClip, false, volume); }
+    /// Restarts the button click, so that a click during a click is one click.
     void PlayBtnSound();
+    /// The party games' start, revive and result buttons: the same click.
+    void PlayGameBtnCommonSound_SquicGame() { PlayBtnSound(); }
     /// Silences and frees the pool.
     void Reset();
 

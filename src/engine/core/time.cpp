@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/lifecycle.h"
+#include "engine/core/ticks.h"
 
 namespace dawdle {
 namespace {
@@ -26,6 +27,7 @@ struct SetCalendar {
     std::chrono::seconds utcOffset;
 };
 std::optional<SetCalendar> setCalendar;
+std::int64_t lastTick = 0;
 
 } // namespace
 
@@ -115,6 +117,15 @@ std::chrono::seconds UtcOffset() {
 
 void Set(Instant now, std::chrono::seconds utcOffset) {
     setCalendar = {now, frameCount, utcOffset};
+    lastTick = 0;
+}
+
+std::int64_t LocalTicks() {
+    using Tick = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const auto local =
+        setCalendar ? LocalNow().time_since_epoch() : std::chrono::system_clock::now().time_since_epoch() + UtcOffset();
+    lastTick = std::max(std::chrono::duration_cast<Tick>(local).count(), lastTick + 1);
+    return lastTick;
 }
 
 } // namespace Calendar

@@ -43,6 +43,13 @@ Classes SystemClasses() {
         arguments.at(0).AsObject()->SetField("xdpi", Device::Info().dpi).SetField("ydpi", Device::Info().dpi);
     });
     define("android.util.DisplayMetrics");
+    // The host app's own tools: what they show on a phone is the host's; here the shake is the device's vibration.
+    define("cc.brandovel.lframework.Tools")
+        .Accept({"OnInit", "ShowSplash", "HideSplash", "ShowToast"})
+        .On("Shake", [](const JavaArguments& arguments) { Device::Vibrate(arguments.at(0).AsInt()); })
+        .On("AndroidDebug", [](const JavaArguments& arguments) {
+            Log::Info("{}: {}", arguments.at(0).AsString(), arguments.at(1).AsString());
+        });
     define("java.util.Locale")
         .On("getDefault", Returning("java.util.Locale"))
         .On("getCountry", [](const JavaArguments&) { return Device::Info().country; });

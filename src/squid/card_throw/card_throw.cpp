@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/horizontal_layout.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 
 namespace dawdle {
@@ -63,7 +64,7 @@ void RedCardController::Slap() {
 }
 
 void RedCardController::Landed() {
-    Box::Vibrate(kLandingShake);
+    CommonZR::onPlayIphoneShakeByTime(kLandingShake);
     if (m_OverCB) m_OverCB();
 }
 
@@ -229,7 +230,7 @@ void Level_07_Controller::onStartPlayPaperAnaimtion() {
     const float distance = BlueDistance();
     Vec3 nudge{0};
     if (distance < kNearDistance) {
-        const auto step = [] { return RandomInt(-kNudgeSteps, kNudgeSteps + 1) / 10.f; };
+        const auto step = [] { return CommonZR::onGetRandomNumber(-kNudgeSteps, kNudgeSteps) / 10.f; };
         nudge = {step(), 0, step()};
     }
     onSetTimeData(TimesForDistance(distance));

@@ -77,7 +77,7 @@ Routine BaseBeHaviour::detimeplayAudio(Ref<Object> m_audio, Asset<SoundClip> cli
     // Until its turn comes, resuming must not start the clip that a copy took over from the first object.
     source->clip = nullptr;
 
-    co_await Seconds(RandomInt(1, 6) / 10.0);
+    co_await Seconds(CommonZR::onGetRandomNumber(1, 5) / 10.0);
     source->pitch = Pitch;
     source->volume = volume;
     source->clip = clip;

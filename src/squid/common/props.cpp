@@ -2,6 +2,7 @@
 
 #include "engine/game_kit.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 
 namespace dawdle {
 namespace {
@@ -21,9 +22,9 @@ void CollierLister::OnContactEnter(const Contact3D& contact) {
     if (m_ModelName == "GlassBallSelf") {
         onPlayAudio("marble_bound_sand");
         const int shake = kFirstBounceShake - kBounceShakeDecline * t_goinCount++;
-        if (shake > 0) Box::Vibrate(shake);
+        if (shake > 0) CommonZR::onPlayIphoneShakeByTime(shake);
     } else if (!std::exchange(IsGoIn, true)) {
-        Box::Vibrate(kLandingShake);
+        CommonZR::onPlayIphoneShakeByTime(kLandingShake);
         if (!money) onPlayAudio("UI_box");
     }
 }

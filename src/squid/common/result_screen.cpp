@@ -15,7 +15,7 @@ constexpr float kFigureScale = 20;
 
 void SoundButton() {
     MyAudios::Instance()->Reset();
-    MyAudios::Instance()->PlayBtnSound();
+    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void squicGame_fuHuoUI::ShowTime() {
 
 void squicGame_fuHuoUI::Btn_VedioFuHuo() {
     allTweens.KillAll();
-    MyAudios::Instance()->PlayBtnSound();
+    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
     Box::ShowVideoAd(this, [this] { Revive(); }, "复活成功", "revive success", [this] { StartCountdown(); });
 }
 
@@ -90,7 +90,7 @@ void squicGame_fuHuoUI::Revive() {
 }
 
 void squicGame_fuHuoUI::Btn_no() {
-    MyAudios::Instance()->PlayBtnSound();
+    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
     object->SetActive(false);
     FailPartyGame();
 }

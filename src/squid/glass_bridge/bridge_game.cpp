@@ -8,6 +8,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/shatter.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 #include "squid/glass_bridge/bridge_player.h"
 
@@ -281,7 +282,7 @@ void BridgeGame::sucessJumpEnd() {
     }
     isStartJump = false;
     curRow += 1;
-    Box::Vibrate(kLandingShake);
+    CommonZR::onPlayIphoneShakeByTime(kLandingShake);
     showNextStep(true);
 }
 
@@ -416,7 +417,7 @@ void BridgeGame::jumpEndPosAniEnd() {
 
 void BridgeGame::showGameWin() {
     if (timeCount) timeCount->stopCount();
-    onResultCB(true, RandomInt(currentRow.level_gold_min, currentRow.level_gold_max + 1));
+    onResultCB(true, CommonZR::onGetRandomNumber(currentRow.level_gold_min, currentRow.level_gold_max));
 }
 
 bool BridgeGame::IsExplodable(Ref<Object> obj) const {

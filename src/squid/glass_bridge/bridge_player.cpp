@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "publisher/analytics.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/level_base.h"
 #include "squid/common/run.h"
 #include "squid/glass_bridge/bridge_game.h"
@@ -55,7 +56,7 @@ void Game05Player::OnFrame() {
     shockTime += Time::Delta();
     if (shockTime < kShockEvery) return;
     shockTime = 0;
-    Box::Vibrate(kShockMillis);
+    CommonZR::onPlayIphoneShakeByTime(kShockMillis);
 }
 
 void Game05Player::OnTriggerEnter(const Contact3D& contact) {

@@ -4,6 +4,7 @@
 #include "engine/physics3d/body3d.h"
 #include "engine/ui/button.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 
 namespace dawdle {
@@ -27,7 +28,7 @@ void GlassBaalCollider::OnTriggerEnter(const Contact3D& contact) {
         ++player_score;
         if (level) level->SetPlayerScore();
         onPlayAudio("marble_bound_grass");
-        Box::Vibrate(kScoreShake);
+        CommonZR::onPlayIphoneShakeByTime(kScoreShake);
     } else if (tag == "enemy") {
         ++enemy_score;
         if (level) level->SetEnemyScore();
@@ -176,7 +177,7 @@ void LevelFour::OnFrame() {
     const auto impulse = ThrowImpulse({last_mouse_pos.x, last_mouse_pos.y}, at, force_ratio);
     if (!impulse) return;
     onPlayAudio("marble_throw");
-    Box::Vibrate(kThrowShake);
+    CommonZR::onPlayIphoneShakeByTime(kThrowShake);
     if (hand_tip->ActiveSelf()) hand_tip->SetActive(false);
     const auto body = select_ball->Get<Body3D>();
     body->useGravity = true;
@@ -239,7 +240,7 @@ void LevelFour::CleanUp() {
 void LevelFour::OnPlayerWin() {
     if (IsGameOver) return;
     CleanUp();
-    const int gold = RandomInt(level_config.level_gold_min, level_config.level_gold_max + 1);
+    const int gold = CommonZR::onGetRandomNumber(level_config.level_gold_min, level_config.level_gold_max);
     StartRoutine(DetimeFunc([this, gold] { onResultCB(true, gold); }, kResultDelay));
 }
 

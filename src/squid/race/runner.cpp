@@ -4,6 +4,7 @@
 
 #include "engine/game_kit.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/level_base.h"
 #include "squid/race/race.h"
 
@@ -208,7 +209,7 @@ void kuPao_player::playFalling() {
 }
 
 void kuPao_player::onPlayDeath() {
-    const auto death = DeathFor(RandomInt(0, 1201));
+    const auto death = DeathFor(CommonZR::onGetRandomNumber(0, 1200));
     onPlayAnimation(std::string(death), [this] { Delay(allTweens, kDeathPause, [this] { OpenFuHuoUI(); }); });
 }
 
@@ -249,8 +250,8 @@ void kuPao_player::onPlayPassLevel() {
 void kuPao_player::onPlayWin() {
     if (kuPao_SumControl_1) kuPao_SumControl_1->kuPao_gameUI->SetActive(false);
     const auto cheer = [this] {
-        const int draw = RandomInt(0, 1001);
-        if (IsPlayer) Box::Vibrate(kWinVibration);
+        const int draw = CommonZR::onGetRandomNumber(0, 1000);
+        if (IsPlayer) CommonZR::onPlayIphoneShakeByTime(kWinVibration);
         Log::Info("on player win");
         onPlayAnimation(draw >= 500 ? "happy_rallying" : "happy_cheering",
                         [this] { Delay(allTweens, kWinPause, [this] { kuPao_SumControl_1->onSmallGameWinCB(); }); });

@@ -23,7 +23,7 @@ float DistanceToNearest(Vec3 place, const std::vector<Vec3>& others) {
 
 float DrawWholeNear(float centre, int reach) {
     const int whole = static_cast<int>(centre);
-    return static_cast<float>(RandomInt(whole - reach, whole + reach + 1));
+    return static_cast<float>(CommonZR::onGetRandomNumber(whole - reach, whole + reach));
 }
 
 } // namespace

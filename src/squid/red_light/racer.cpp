@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "publisher/plat_utils.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/red_light/wooden_man.h"
 
 namespace dawdle {
@@ -54,7 +55,7 @@ Tumble TumbleOf(int modelId) {
 const char* DrawAnimation(std::span<const char* const> names) {
     constexpr int kShare = 300;
     const int count = static_cast<int>(names.size());
-    return names[std::min(RandomInt(0, count * kShare + 1) / kShare, count - 1)];
+    return names[std::min(CommonZR::onGetRandomNumber(0, count * kShare) / kShare, count - 1)];
 }
 
 // A faded tree drops a share of its pixels rather than blending, so that its crowns and trunk do not show through
@@ -90,7 +91,8 @@ void PlayerController::onInitRoleData(int t_id, Ref<WoodenManController> t_Woode
     RoleID = t_id;
     m_WoodenManController = t_WoodenManController;
     if (IsPlayer) return;
-    moveSpeed += static_cast<float>(RandomInt(static_cast<int>(moveSpeed * -kMostSpeedLost), 1));
+    moveSpeed +=
+        static_cast<float>(CommonZR::onGetRandomNumber(static_cast<int>(moveSpeed * -kMostSpeedLost), 0, RoleID));
 }
 
 float PlayerController::onPlayAnimation(const std::string& t_name, Action t_playovercb) {
@@ -206,7 +208,7 @@ void PlayerController::onPlayDeath() {
     onPlayAnimation(fall);
     if (IsPlayer && m_WoodenManController) {
         m_WoodenManController->onLoseCameraAniamtion();
-        Box::Vibrate(kShotVibration);
+        CommonZR::onPlayIphoneShakeByTime(kShotVibration);
     }
     m_CurrentRoleState = EOLESTATE::DEATH;
 }
@@ -256,10 +258,10 @@ void PlayerController::onPassLevelMoveAnimation(float t_movetime, Action t_actio
 }
 
 void PlayerController::onPlayWin() {
-    const bool rallies = RandomInt(0, 1001) >= 500;
+    const bool rallies = CommonZR::onGetRandomNumber(0, 1000) >= 500;
     if (IsPlayer) {
         m_WoodenManController->onSetGameResult(true);
-        Box::Vibrate(kWinVibration);
+        CommonZR::onPlayIphoneShakeByTime(kWinVibration);
     }
     m_CurrentRoleState = EOLESTATE::WIN;
     onPlayAnimation(rallies ? "happy_rallying" : "happy_cheering", [this] { onPlayIdle([this] { onPlayWin(); }); });
@@ -297,7 +299,7 @@ namespace ZR {
 void EnemyAICtrl::onSetRandomState(bool issafe) {
     constexpr int kDraws = 10000, kStandAtGreen = 999, kStandAtRed = 6999;
     if (IsPlayer) return;
-    const bool runs = RandomInt(0, kDraws + 1) > (issafe ? kStandAtGreen : kStandAtRed);
+    const bool runs = CommonZR::onGetRandomNumber(0, kDraws, RoleID) > (issafe ? kStandAtGreen : kStandAtRed);
     m_CurrentRoleState = runs ? EOLESTATE::RUNING : EOLESTATE::IDLE;
 }
 

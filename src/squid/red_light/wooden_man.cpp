@@ -3,6 +3,7 @@
 #include "engine/game_kit.h"
 #include "publisher/analytics.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 
@@ -28,7 +29,7 @@ std::string WoodenManController::ClockText(float seconds) {
 }
 
 void WoodenManController::onClickStartGameCB() {
-    MyAudios::Instance()->PlayBtnSound();
+    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
     const PartyGameInfo& game = *PartyGameInfo::ByName("muTouRen");
     NqGameAnalytics::GameStart(game.StoredDifficulty() + 1, game.title);
     object->Find("GameCanvas/tip")->SetActive(true);
@@ -185,7 +186,7 @@ void WoodenManController::onShootMoveRole(Ref<Object> racer) {
     const int last = static_cast<int>(m_allBatteryCtrlList.size()) - 1;
     if (last < 0) return;
     int turret = 0;
-    do turret = RandomInt(0, last + 1);
+    do turret = CommonZR::onGetRandomNumber(0, last);
     while (turret == m_logBeforBatteryID && last > 0);
     m_allBatteryCtrlList[turret]->onShootLine(racer->Position() + kUp * kAimHeight);
     onPlayGunAudio();
@@ -216,7 +217,7 @@ void WoodenManController::onSetGameResult(bool iswin) {
     SilenceSong();
     if (!std::exchange(m_IsStartGame, false)) return;
     const Map_level1& row = m_CurrentMap_level1Data;
-    const int gold = iswin ? RandomInt(row.level_gold_min, row.level_gold_max + 1) : 0;
+    const int gold = iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0;
     const auto report = [this, iswin, gold] {
         if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return FailPartyGame();
         PauseAllGameAudioSource();

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/sprites/particles.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/runner/running_man.h"
 #include "squid/runner/screens.h"
 
@@ -43,7 +44,7 @@ std::optional<int> Fighter::FinishedHit() {
 void Fighter::Bleed() {
     Emit(penxueEffect);
     onPlayAudio("run_punch");
-    Box::Vibrate(kBlowShake);
+    CommonZR::onPlayIphoneShakeByTime(kBlowShake);
 }
 
 void Fighter::TakeBlow(const std::string& state) {
@@ -141,7 +142,7 @@ void Player::OnTriggerEnter(const Contact3D& contact) {
         screen->showAddHpText(change);
         ShowEffect(addHpEffect);
         onPlayAudio("run_po");
-        Box::Vibrate(kBlowShake);
+        CommonZR::onPlayIphoneShakeByTime(kBlowShake);
     } else {
         screen->showMinuHpText(change);
         ShowEffect(minusHpEffect);
@@ -196,7 +197,7 @@ void Player::Fight() {
 void Player::KnockOut() {
     // The fall ends once: the pose stays, but the phone is shaken for it only then.
     if (!Finished("die_flyingback") || std::exchange(m_Down, true)) return;
-    Box::Vibrate(kKnockOutShake);
+    CommonZR::onPlayIphoneShakeByTime(kKnockOutShake);
     RunningMan::Instance()->showGameFail();
 }
 
@@ -266,7 +267,7 @@ void Boss::Fight() {
 void Boss::KnockOut() {
     if (Finished("uppercut")) Player::Instance()->dead();
     if (Finished("die_flyingback") && !std::exchange(m_Down, true)) {
-        Box::Vibrate(kKnockOutShake);
+        CommonZR::onPlayIphoneShakeByTime(kKnockOutShake);
         RunningMan::Instance()->showGameSuccess();
     }
 }

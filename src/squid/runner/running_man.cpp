@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/registry.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 #include "squid/runner/fighters.h"
 #include "squid/runner/screens.h"
@@ -284,7 +285,7 @@ void RunningMan::onGoResultCB(bool iswin) {
     int gold = 0;
     if (iswin) {
         const auto row = OrrinFramework::LoadConfigData::_Map_level6Manager.RowAt(curStageIndex - 1);
-        if (row) gold = RandomInt(row->level_gold_min, row->level_gold_max + 1);
+        if (row) gold = CommonZR::onGetRandomNumber(row->level_gold_min, row->level_gold_max);
     }
     StartRoutine(DetimeFunc([this, iswin, gold] { onResultCB(iswin, gold); }, kResultDelay));
 }

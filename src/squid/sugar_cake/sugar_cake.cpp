@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "publisher/analytics.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 
@@ -171,7 +172,7 @@ void Level_02_Controller::onInitData(int t_difficult, Result t_winAction, Result
 void Level_02_Controller::onClickStartGameCB() {
     const PartyGameInfo& game = *PartyGameInfo::ByName("tangBing");
     NqGameAnalytics::GameStart(game.StoredDifficulty() + 1, game.title);
-    MyAudios::Instance()->PlayBtnSound();
+    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
     HidePartyProgress();
     if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(false, false);
     m_Bt_StartGame->SetActive(false);
@@ -198,7 +199,7 @@ void Level_02_Controller::onStartCameraAnimation() {
 void Level_02_Controller::onRayHitSelectCake(Vec2 point) {
     const auto hit = Physics3D::Raycast(camera->ScreenRay(point));
     if (!hit || hit->object->tag != "Cover") return;
-    MyAudios::Instance()->PlayBtnSound();
+    MyAudios::Instance()->PlayGameBtnCommonSound_SquicGame();
     IsSelectSugarCake = false;
     m_ChooseTipObj->SetActive(false);
     const auto cover = hit->object->Parent();
@@ -317,7 +318,7 @@ void Level_02_Controller::onLetGoScreen() {
 void Level_02_Controller::onPlayEngraveingAudio() {
     if (!m_CurrentEngraveingAudio.get()) m_CurrentEngraveingAudio = SquidContent::Sound("candy_scratch");
     if (m_CurrentEngraveingAudio.get()) keYingAudioSource = onPlaySigleSound(m_CurrentEngraveingAudio);
-    Box::Vibrate(kScratchShake);
+    CommonZR::onPlayIphoneShakeByTime(kScratchShake);
 }
 
 void Level_02_Controller::onPlayEngravedAudio() {
@@ -347,11 +348,11 @@ void Level_02_Controller::onUpdateTime() {
     if (remaining < kRedBelow) m_UIRemainTime->color = {1, 0, 0, 1};
 
     if (!m_CurrentEngraveCakeState) return;
-    Box::Vibrate(kStrokeShake);
+    CommonZR::onPlayIphoneShakeByTime(kStrokeShake);
     m_smallEngraveTime += Time::Delta();
     onUpdateCountDownData(std::min(m_smallEngraveTime / m_TotalEngraveTime, 1.f));
     if (m_smallEngraveTime >= m_TotalEngraveTime) {
-        Box::Vibrate(kCrackShake);
+        CommonZR::onPlayIphoneShakeByTime(kCrackShake);
         if (m_CurrentSugarCakeMainController) {
             Log::Info("刻画失败_1");
             onLevelResultCB(false);
@@ -362,9 +363,9 @@ void Level_02_Controller::onUpdateTime() {
         }
     } else if (m_smallEngraveTime >= m_WarningTime) {
         m_WarningUIObj->SetActive(true);
-        Box::Vibrate(kWarningShake);
+        CommonZR::onPlayIphoneShakeByTime(kWarningShake);
     } else {
-        Box::Vibrate(kStrokeShake);
+        CommonZR::onPlayIphoneShakeByTime(kStrokeShake);
     }
 }
 
@@ -388,7 +389,7 @@ void Level_02_Controller::onLevelResultCB(bool iswin) {
         if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return FailPartyGame();
         PauseAllGameAudioSource();
         const Map_level2& row = m_CurrentMap_level2Data;
-        onResultCB(iswin, iswin ? RandomInt(row.level_gold_min, row.level_gold_max + 1) : 0);
+        onResultCB(iswin, iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0);
     };
     onPlayGameResultAniamtion(iswin, end);
 }
@@ -422,7 +423,7 @@ void Level_02_Controller::PlayLoss(Action t_overCb) {
         Delay(allTweens, 0.8f, [this] {
             m_BloodDripping->object->SetActive(true);
             m_BloodDripping->Play();
-            Box::Vibrate(kLossShake);
+            CommonZR::onPlayIphoneShakeByTime(kLossShake);
         });
         if (!m_NpcController) return;
         m_NpcController->onPlayAttactAniamtion([this, t_overCb] { StartRoutine(DetimeFunc(t_overCb, 0.5f)); });

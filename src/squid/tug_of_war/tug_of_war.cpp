@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "shell/box.h"
 #include "squid/common/camera_follow.h"
+#include "squid/common/common_zr.h"
 #include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 
@@ -135,7 +136,7 @@ void BHManController::OnFrame() {
 void BHManController::onClickScreenCB(Vec2 t_vec) {
     onCreateClickItem(t_vec);
     OnChangePower(_ClickPower, true);
-    Box::Vibrate(kTapShake);
+    CommonZR::onPlayIphoneShakeByTime(kTapShake);
     if (tapSounds) MyAudios::Instance()->PlaySound(tapSounds.Next(), false, kTapVolume);
     onCreateAudioRes(ropeSounds.Next());
 }
@@ -241,7 +242,7 @@ void BHManController::onGameResultCB(bool iswin, bool ishaveanimation) {
     if (ishaveanimation) _UINode->SetActive(false);
     const auto report = [this, iswin] {
         const Map_level3& row = _CurrentMap_level3Data;
-        onResultCB(iswin, iswin ? RandomInt(row.level_gold_min, row.level_gold_max + 1) : 0);
+        onResultCB(iswin, iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0);
     };
     onGameResultAniamtion(iswin, report, ishaveanimation);
 }
