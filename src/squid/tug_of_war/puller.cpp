@@ -2,6 +2,7 @@
 
 #include "engine/game_kit.h"
 #include "shell/box.h"
+#include "squid/common/common_zr.h"
 #include "squid/tug_of_war/tug_of_war.h"
 
 namespace dawdle {
@@ -93,10 +94,28 @@ void BHPlayerController::OnContactEnter(const Contact3D& contact) {
     body->velocity = kZero;
     const Vec3 angles = object->LocalEuler();
     object->SetLocalEuler({90, angles.y, angles.z});
-    if (IsPlayer) Box::Vibrate(kLandingShake);
+    if (IsPlayer) CommonZR::onPlayIphoneShakeByTime(kLandingShake);
     if (const auto animator = FigureAnimator()) animator->speed = 0;
 }
 
+void BHTerminusTrigger::OnTriggerEnter(const Contact3D& contact) {
+    if (!_BHManController || !_BHManController->IsStartGame()) return;
+    if (const auto puller = contact.other->Get<BHPlayeController>()) lastEntered = puller;
+}
+
+void BHController::OnCreate() {
+    _Ins = this;
+    for (int index = 0; index < static_cast<int>(m_BtnDiff.size()); ++index) {
+        if (m_BtnDiff[index]) m_BtnDiff[index]->onClick.Subscribe(this, [this, index] { OnClickDiffCB(index); });
+    }
+}
+
+void BHController::OnClickDiffCB(int) {
+    object->SetActive(false);
+}
+
+REGISTER_COMPONENT(BHTerminusTrigger, _BHManController);
+REGISTER_COMPONENT(BHController, m_BtnDiff, OnSetMenuState, OnClickDiffCB, OnCreatePrefab);
 REGISTER_COMPONENT(BHPlayerController, IsPlayer, m_RoleEnum, RoleID, m_CurrentRoleState);
 REGISTER_COMPONENT(BHPlayeController, m_TeamId);
 

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/physics3d/body3d.h"
 #include "engine/physics3d/collider3d.h"
+#include "engine/ui/button.h"
 
 namespace dawdle {
 
@@ -55,6 +57,32 @@ public:
     Ref<BHManController> _BHManController;
 
     void OnInitRoleData(Ref<BHManController> bHManController) { _BHManController = bHManController; }
+};
+
+/// The finish zone at the end of the player's deck. The rope's offset decides the game, so a puller that enters only
+/// gets looked at; with no game given, entries are ignored.
+class BHTerminusTrigger : public Component, public ContactListener3D {
+public:
+    Ref<BHManController> _BHManController;
+    Ref<BHPlayeController> lastEntered; ///< the puller that came in last while play ran
+
+    void Init(Ref<BHManController> bHManController) { _BHManController = bHManController; }
+    void OnTriggerEnter(const Contact3D& contact) override;
+};
+
+/// A menu of difficulty buttons that the game leaves hidden: any of them only closes it.
+class BHController : public Component {
+public:
+    std::vector<Ref<Button>> m_BtnDiff;
+
+    static Ref<BHController> Ins() { return _Ins; }
+    void OnCreate() override;
+    void OnSetMenuState(bool isShow) { object->SetActive(isShow); }
+    void OnClickDiffCB(int index);
+    void OnCreatePrefab(int) {}
+
+private:
+    static inline Ref<BHController> _Ins;
 };
 
 } // namespace dawdle

@@ -63,5 +63,39 @@ TEST(TugOfWar, TheTeamsStandOnAlternateSidesOfTheRope) {
     EXPECT_EQ(Vec3(side("self1"), side("self2"), side("enemy2")), Vec3(0.22f, -0.22f, 0.22f));
 }
 
+TEST(TugOfWar, TheFinishZoneLooksOnlyOnceGivenTheGameAndWhilePlayRuns) {
+    const auto game = NewGame();
+    const auto zone = FindObject("terminus")->Get<BHTerminusTrigger>();
+    const auto puller = Object::Create("walker");
+    puller->Add<BHPlayeController>();
+    const Contact3D entry{.other = puller};
+
+    zone->OnTriggerEnter(entry); // the game never introduces itself
+    game->OnClickAddPower();
+    zone->OnTriggerEnter(entry);
+    EXPECT_FALSE(zone->lastEntered);
+
+    const auto other = NewGame();
+    zone->Init(other);
+    zone->OnTriggerEnter(entry);
+    EXPECT_FALSE(zone->lastEntered) << "before play";
+    other->OnClickAddPower();
+    zone->OnTriggerEnter({.other = Object::Create("rock")});
+    zone->OnTriggerEnter(entry);
+    EXPECT_EQ(zone->lastEntered, puller->Get<BHPlayeController>());
+}
+
+TEST(TugOfWar, TheUnusedMenuClosesOnAnyOfItsButtons) {
+    NewGame();
+    const auto menu = FindObject("diffMenu", Inactive::Include);
+    EXPECT_FALSE(menu->ActiveSelf());
+    menu->SetActive(true);
+    ASSERT_TRUE(BHController::Ins());
+    FindObject("diffMenu/normal")->Get<Button>()->onClick.Raise();
+    EXPECT_FALSE(menu->ActiveSelf());
+    BHController::Ins()->OnSetMenuState(true);
+    EXPECT_TRUE(menu->ActiveSelf());
+}
+
 } // namespace
 } // namespace dawdle::test
