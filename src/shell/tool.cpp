@@ -1,8 +1,10 @@
 #include "shell/tool.h"
 
 #include <algorithm>
+#include <random>
 
 #include "engine/core/core.h"
+#include "engine/core/ticks.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
@@ -83,6 +85,12 @@ void MyTool::SetObjAndAllChildsIsStatic(Ref<Object> obj) {
 
 Vec3 MyTool::GetRelativePosition(Ref<Object> origin, Vec3 position) {
     return origin->DirectionToLocal(position - origin->Position());
+}
+
+int MyTool::GetRandomIntNum(int minVal, int maxVal) {
+    // Seeded through the engine's clock, whose ticks repeat in a run on a set calendar.
+    static std::mt19937 random(static_cast<std::uint32_t>(Calendar::LocalTicks()));
+    return std::uniform_int_distribution<int>(minVal, std::max(minVal, maxVal))(random);
 }
 
 bool MyTool::IsBehindOnOtherObj(Ref<Object> originObj, Ref<Object> getObj) {

@@ -44,6 +44,11 @@ public:
     using WaypointAction = std::function<void(int)>;
     using Waypoints = std::vector<Vec3>;
 
+    /// Runs `delayToDo` (which may be empty) after that much game time, at the earliest in the next frame; the delay
+    /// waits while the game's time stands still, and dies with `owner`.
+    static Tween DelayToDo(Action delayToDo, float delayTime, Lifetime owner);
+    /// The same in real time, which goes on while the game is paused.
+    static Tween DelayToDo_igNoreTimeScale(Action delayToDo, float delayTime, Lifetime owner);
     /// Calls `onUpdate` in every frame of that much game time.
     static Tween TweenUpdate(Action onUpdate, float tweenTime, Lifetime owner, Action onComplete = {});
     /// The same in every physics step.
@@ -110,6 +115,8 @@ public:
     /// A world position along the origin's own axes, without its scale.
     static Vec3 GetRelativePosition(Ref<Object> origin, Vec3 position);
     static bool IsBehindOnOtherObj(Ref<Object> originObj, Ref<Object> getObj);
+    /// Whether `b` lies behind `a`.
+    static bool Objb_IsBehindof_Obja(Ref<Object> a, Ref<Object> b) { return IsBehindOnOtherObj(a, b); }
     static Vec3 getObjChildLocalPosToWorldPos(Ref<Object> originObj, Vec3 localPosition);
     static Vec3 getObjChildLocalAngleToWorldAngle(Ref<Object> originObj, Vec3 localDegrees);
     /// The rotation in whole signed degrees, as a person would write it.
@@ -119,6 +126,10 @@ public:
     /// In the camera's view, with no other collider in front of it.
     static bool ObjIsInView(Ref<Object> obj, Ref<Camera> cam);
 
+    /// From `minVal` to `maxVal`, both included, from the toolkit's own generator, which the clock seeds once.
+    static int GetRandomIntNum(int minVal, int maxVal);
+    /// From `minVal` to `maxVal`, both included, from the game's random source.
+    static float GetRandomFloatNum(float minVal, float maxVal) { return RandomFloat(minVal, maxVal); }
     /// Rounded to that many decimals.
     static float GetFloatSubXiaoShu(float val, int xiaoShuWeiShu);
     /// {k, b} of the line y = kx + b through two points, with every step rounded to three decimals.

@@ -24,6 +24,14 @@ float PlayedShare(std::string_view clip) {
 
 } // namespace
 
+Tween MyTool::DelayToDo(Action delayToDo, float delayTime, Lifetime owner) {
+    return Delay(owner, delayTime, std::move(delayToDo));
+}
+
+Tween MyTool::DelayToDo_igNoreTimeScale(Action delayToDo, float delayTime, Lifetime owner) {
+    return DelayToDo(std::move(delayToDo), delayTime, owner).RealTime();
+}
+
 Tween MyTool::TweenUpdate(Action onUpdate, float tweenTime, Lifetime owner, Action onComplete) {
     return Delay(owner, tweenTime, std::move(onComplete)).OnUpdate(owner, std::move(onUpdate));
 }

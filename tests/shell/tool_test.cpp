@@ -1,5 +1,7 @@
 #include "shell/tool.h"
 
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "engine/input/inject.h"
@@ -16,11 +18,12 @@ TEST(TweenList, DelaysFollowTheirClockAndTheirOwner) {
     std::string ran;
     TweenList list;
     const auto owner = Object::Create("owner");
-    Delay(list, 0, [&] { ran += "killed "; });
+    MyTool::DelayToDo([&] { ran += "killed "; }, 0, list);
     list.KillAll();
-    Delay(list, 0.5f, [&] { ran += "game "; });
-    Delay(list, 0, [&] { ran += "real "; }).RealTime();
-    Delay(owner, 0.5f, [&] { ran += "orphan "; });
+    MyTool::DelayToDo([&] { ran += "game "; }, 0.5f, list);
+    MyTool::DelayToDo_igNoreTimeScale([&] { ran += "real "; }, 0, list);
+    MyTool::DelayToDo({}, 0.2f, list);
+    MyTool::DelayToDo([&] { ran += "orphan "; }, 0.5f, owner);
     MyTool::SetObjAndAllChildsIsStatic(owner);
     EXPECT_EQ(ran, "");
     Destroy(owner);
@@ -31,6 +34,29 @@ TEST(TweenList, DelaysFollowTheirClockAndTheirOwner) {
     StepSeconds(11);
     EXPECT_EQ(ran, "real game ");
     EXPECT_EQ(Tween::LiveCount(), 0u);
+}
+
+TEST(MyTool, RandomNumbersReachBothEnds) {
+    std::set<int> whole;
+    float least = 1, most = 0;
+    for (int i = 0; i < 300; ++i) {
+        whole.insert(MyTool::GetRandomIntNum(0, 2));
+        const float x = MyTool::GetRandomFloatNum(0.8f, 1.1f);
+        least = std::min(least, x), most = std::max(most, x);
+    }
+    EXPECT_EQ(whole, (std::set{0, 1, 2}));
+    EXPECT_EQ(MyTool::GetRandomIntNum(3, 3), 3);
+    EXPECT_GE(least, 0.8f);
+    EXPECT_LE(most, 1.1f);
+    EXPECT_GT(most - least, 0.25f);
+}
+
+TEST(MyTool, BehindIsAlongTheFirstObjectsForwardAxis) {
+    const auto a = Object::Create("a"), b = Object::Create("b");
+    b->SetPosition({0, 0, -1});
+    EXPECT_TRUE(MyTool::Objb_IsBehindof_Obja(a, b));
+    a->SetEuler({0, 180, 0});
+    EXPECT_FALSE(MyTool::Objb_IsBehindof_Obja(a, b));
 }
 
 TEST(MyTool, WallsFollowTheScreensShape) {
