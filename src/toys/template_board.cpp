@@ -70,21 +70,33 @@ void PoolingMenu::Pass() {
 }
 
 void Suggestion::OnEnable() {
+    sending = false;
     if (textField) textField->text.clear();
     if (pulsanteInvia) pulsanteInvia->SetLocalScale(Vec3(1));
 }
 
 void Suggestion::Invia() {
-    if (textField && DecodeUtf8(textField->text).size() >= 2) StartRoutine(Send());
+    if (sending || !textField || DecodeUtf8(textField->text).size() < 2) return;
+    sending = true;
+    StartRoutine(Send());
 }
 
 Routine Suggestion::Send() {
-    if (pulsanteInvia) Tween::Scale(pulsanteInvia, 0, 0.5f).Easing(Ease::InSine);
-    // The answer is not read: whether or not the post got through, the player is thanked.
-    co_await Http::Post(indirizzo, {{"Suggestion", textField->text}}).Finished();
+    constexpr float kShrinkSeconds = 0.5f;
+    if (pulsanteInvia) Tween::Scale(pulsanteInvia, 0, kShrinkSeconds).Easing(Ease::InSine);
+    const HttpCall post = Http::Post(indirizzo, {{"Suggestion", textField->text}});
+    co_await post.Finished();
+    if (!post.Response().Ok()) {
+        // Thanks for a suggestion that never arrived would be a lie: the text stays, to be sent again.
+        Log::Warning("the suggestion was not sent: {}", post.Response().error);
+        if (pulsanteInvia) Tween::Scale(pulsanteInvia, 1, kShrinkSeconds).Easing(Ease::OutSine);
+        sending = false;
+        co_return;
+    }
     if (textField) textField->SetText("THANK YOU!");
     co_await Seconds(1);
     if (container) container->SetActive(false);
+    sending = false;
 }
 
 void BulletinBoard::OnStart() {

@@ -46,20 +46,22 @@ private:
 /// Marks the camera of a pooled menu; it does nothing itself.
 class PoolingCamera : public Component {};
 
-/// A feedback form of one text field: a send posts it, thanks the player and closes the form.
+/// A feedback form of one text field: a send posts it and, once the post got through, thanks the player and closes
+/// the form. A post that fails keeps the text and gives the button back.
 class Suggestion : public Component {
 public:
     Ref<InputField> textField;
     Ref<Object> pulsanteInvia; ///< the send button
     Ref<Object> container;     ///< the form's panel
-    std::string indirizzo;     ///< where the form goes; with none it goes nowhere, and the thanks come all the same
+    std::string indirizzo;     ///< where the form goes; with none, a send fails
 
     void OnEnable() override;
-    /// Sends the text when it has two characters or more.
+    /// Sends the text when it has two characters or more and no send is under way.
     void Invia();
 
 private:
     Routine Send();
+    bool sending = false;
 };
 
 /// Shows its board once on the first start after the app's version changed; a fresh install never shows it.

@@ -5,6 +5,7 @@
 #include "engine/device/device_calls.h"
 #include "engine/device/settings.h"
 #include "engine/net/http.h"
+#include "engine/net/http_server.h"
 #include "engine/render/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -15,7 +16,8 @@
 namespace dawdle::test {
 namespace {
 
-TEST(FeedbackForm, SendsTwoCharactersOrMoreAndThanksWhateverTheAnswer) {
+TEST(FeedbackForm, ThanksOnlyForASuggestionThatArrivedAndSendsItOnce) {
+    const HttpServer server([](const HttpServer::Request&) { return HttpServer::Reply{"ok"}; });
     const auto form = Spawn(R"(
         use: ui/canvas
         children:
@@ -35,15 +37,26 @@ TEST(FeedbackForm, SendsTwoCharactersOrMoreAndThanksWhateverTheAnswer) {
     EXPECT_EQ(send->LocalScale(), Vec3(1));
     EXPECT_EQ(DeviceCalls::Count("http", "POST"), 0);
 
+    // With no address the post fails: the text stays and the button comes back. A second tap while it runs is
+    // ignored.
     field->SetText("好的");
     suggestion->Invia();
+    suggestion->Invia();
     Http::WaitForAnswers();
+    StepSeconds(1.2f);
+    EXPECT_EQ(DeviceCalls::Count("http", "POST"), 1);
+    EXPECT_EQ(field->text, "好的");
+    EXPECT_EQ(send->LocalScale(), Vec3(1));
+    EXPECT_TRUE(form->ActiveSelf());
+
+    suggestion->indirizzo = server.Url();
+    suggestion->Invia();
     StepSeconds(0.6f);
     EXPECT_EQ(send->LocalScale(), Vec3(0));
-    EXPECT_EQ(DeviceCalls::Count("http", "POST"), 1);
-    EXPECT_EQ(field->text, "THANK YOU!");
+    EXPECT_TRUE(AwaitThreads([&] { return field->text == "THANK YOU!"; }));
+    EXPECT_EQ(DeviceCalls::Count("http", "POST"), 2);
     EXPECT_TRUE(form->ActiveSelf());
-    StepSeconds(1);
+    StepSeconds(1.1f);
     EXPECT_FALSE(form->ActiveSelf());
 }
 
