@@ -1,6 +1,7 @@
 #include "shell/loading_screen.h"
 
 #include "shell/localization.h"
+#include "shell/tool.h"
 
 namespace dawdle {
 namespace {
@@ -38,7 +39,7 @@ void ProjectLoadingUI::RideFromMiddle(Ref<Object> rider) {
 void ProjectLoadingUI::ShowDots(int count) {
     int number = 0;
     for (const auto& dot : MyGameManager::IsChinese() ? dians_cn : dians_en) dot->SetActive(++number <= count);
-    Delay(allTweens, kDotSeconds, [this, count] { ShowDots(count % kDots + 1); });
+    MyTool::DelayToDo([this, count] { ShowDots(count % kDots + 1); }, kDotSeconds, allTweens);
 }
 
 void ProjectLoadingUI::OnStart() {

@@ -35,7 +35,7 @@ void newUI_mainUI::OnEnable() {
 
 void newUI_mainUI::OnStart() {
     // Not among `allTweens`: the menu must be laid out even if a game hides it first.
-    Delay(this, kStartDelay, [this] { FinishStart(); });
+    MyTool::DelayToDo([this] { FinishStart(); }, kStartDelay, this);
 }
 
 void newUI_mainUI::FinishStart() {

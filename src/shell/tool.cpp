@@ -80,7 +80,7 @@ void MyTool::SetObjAndAllChildsIsStatic(Ref<Object> obj) {
     const auto mark = [obj] {
         for (const auto& each : obj->Subtree()) each->GetOrAdd<StaticScenery>();
     };
-    Delay(obj, kSettleSeconds, mark);
+    MyTool::DelayToDo(mark, kSettleSeconds, obj);
 }
 
 Vec3 MyTool::GetRelativePosition(Ref<Object> origin, Vec3 position) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +129,12 @@ public:
 
     /// From `minVal` to `maxVal`, both included, from the toolkit's own generator, which the clock seeds once.
     static int GetRandomIntNum(int minVal, int maxVal);
+    /// An item of the list, drawn by `GetRandomIntNum`; an empty list throws.
+    template <class Range>
+    static decltype(auto) GetRandomItem(Range&& range) {
+        if (std::empty(range)) throw std::out_of_range("a random item of an empty list");
+        return *std::next(std::begin(range), GetRandomIntNum(0, static_cast<int>(std::size(range)) - 1));
+    }
     /// From `minVal` to `maxVal`, both included, from the game's random source.
     static float GetRandomFloatNum(float minVal, float maxVal) { return RandomFloat(minVal, maxVal); }
     /// Rounded to that many decimals.

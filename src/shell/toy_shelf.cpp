@@ -100,7 +100,7 @@ void Controller::Launch() {
 void Controller::RestartCurGame() {
     const auto control = GetControl();
     if (control->restartTween) return;
-    control->restartTween = Delay(control, kRestartSeconds, [control] { control->Restart(); });
+    control->restartTween = MyTool::DelayToDo([control] { control->Restart(); }, kRestartSeconds, control);
     AddTween(control->restartTween);
 }
 

@@ -109,18 +109,20 @@ private:
         suonoSequin->pitch = 1 + RandomFloat(-kPitchSpread, kPitchSpread);
         suonoSequin->Stop();
         suonoSequin->Play();
-        Delay(this, suonoSequin->clip->Length(), [this] { canPlaySound = true; });
+        MyTool::DelayToDo([this] { canPlaySound = true; }, suonoSequin->clip->Length(), this);
     }
 
     /// Twice a second, stops the stroke's sound when the pointer has not moved since the last look.
     void CheckSilence() {
         constexpr float kSilenceCheck = 0.5f;
-        Delay(this, kSilenceCheck, [this] {
-            if (std::exchange(checkedPointer, Input::PointerPosition()) == Input::PointerPosition()) {
-                suonoSequin->Pause();
-            }
-            CheckSilence();
-        });
+        MyTool::DelayToDo(
+            [this] {
+                if (std::exchange(checkedPointer, Input::PointerPosition()) == Input::PointerPosition()) {
+                    suonoSequin->Pause();
+                }
+                CheckSilence();
+            },
+            kSilenceCheck, this);
     }
 
     Vec2 checkedPointer{0};

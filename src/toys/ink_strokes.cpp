@@ -144,7 +144,7 @@ void MirrorPaint::PlayDrawing() {
     audioSource->Stop();
     audioSource->Play();
     const float length = audioSource->clip ? audioSource->clip->Length() : 0;
-    Delay(allTweens, length, [this] { canPlay = true; });
+    MyTool::DelayToDo([this] { canPlay = true; }, length, allTweens);
 }
 
 void MirrorPaint::PlacePen(Vec2 screen) const {

@@ -118,9 +118,9 @@ void Puzzle::Inizializza() {
 }
 
 Routine Puzzle::ShowAndShuffle() {
-    Delay(allTweens, kCountdownAt, [this] { aniObj->SetActive(true); });
+    MyTool::DelayToDo([this] { aniObj->SetActive(true); }, kCountdownAt, allTweens);
     for (const float at : kTicksAt) {
-        Delay(allTweens, at, [this] { MyAudios::Instance()->PlaySound(daoJiShiClip, false, 0.2f); });
+        MyTool::DelayToDo([this] { MyAudios::Instance()->PlaySound(daoJiShiClip, false, 0.2f); }, at, allTweens);
     }
     co_await Seconds(kShuffleAt);
 
@@ -128,7 +128,8 @@ Routine Puzzle::ShowAndShuffle() {
     float depth = 0;
     for (const auto& piece : pezzi) {
         depth -= kDepthStep;
-        const Vec3 place{RandomFloat(kHeapMin.x, kHeapMax.x), RandomFloat(kHeapMin.y, kHeapMax.y), depth};
+        const Vec3 place{MyTool::GetRandomFloatNum(kHeapMin.x, kHeapMax.x),
+                         MyTool::GetRandomFloatNum(kHeapMin.y, kHeapMax.y), depth};
         Tween::LocalMove(piece, place, kShuffleSeconds);
         SetOrder(*piece, OrderInName(piece->name));
     }

@@ -72,7 +72,7 @@ void SaccoBoxe::ColpoSfx(const Tocco& tocco) {
     glove->SetPosition({at.x + inward * kGloveOffset, at.y + kGloveOffset, at.z});
     glove->SetActive(true);
     (right ? rightQuanTaoTween : leftQuanTaoTween) =
-        Delay(allTweens, kGloveSeconds, [glove] { glove->SetActive(false); });
+        MyTool::DelayToDo([glove] { glove->SetActive(false); }, kGloveSeconds, allTweens);
 
     PlayQuanJiTeXiaoAni({at.x + inward * kFlashOffset, at.y + kFlashOffset, at.z});
     GestoreSuoni::Instance()->Play(suonoPugno, 1, 0.2f, 0.8f, 0);
@@ -86,7 +86,7 @@ void SaccoBoxe::PlayQuanJiTeXiaoAni(Vec3 worldPos) {
     flash->SetActive(false);
     flash->SetPosition(worldPos);
     flash->SetActive(true);
-    Delay(allTweens, 0.5f, [flash] { flash->SetActive(false); });
+    MyTool::DelayToDo([flash] { flash->SetActive(false); }, 0.5f, allTweens);
 }
 
 REGISTER_COMPONENT(SaccoBoxe, tempoTraColpi, timerColpi, canHit, potenzaPugno, asta, astaX, suonoPugno,

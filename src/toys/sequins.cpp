@@ -109,7 +109,7 @@ private:
         const auto& take = audioClip.Next();
         MyAudios::Instance()->PlaySound(take);
         isPlaying = true;
-        Delay(this, take->Length(), [this] { isPlaying = false; });
+        MyTool::DelayToDo([this] { isPlaying = false; }, take->Length(), this);
     }
 
     Vec3 accelerazione{0};  ///< smoothed
@@ -126,7 +126,7 @@ public:
     void OnStart() override {
         constexpr float kWebDelay = 0.3f;
         if (PlatUtils::isWeb()) {
-            Delay(this, kWebDelay, [this] { trigerObj->SetActive(true); });
+            MyTool::DelayToDo([this] { trigerObj->SetActive(true); }, kWebDelay, this);
         } else {
             trigerObj->SetActive(true);
         }

@@ -155,12 +155,14 @@ void StretchBall::StopAudio() {
     isStoping = true;
     const float length = myAudio->clip ? myAudio->clip->Length() : 0;
     const float left = std::clamp(length - myAudio->Position(), 0.f, length);
-    soundStopTween = Delay(allTweens, left, [this] {
-        myAudio->volume = 0;
-        soundStopTween = {};
-        hasStop = true;
-        isStoping = false;
-    });
+    soundStopTween = MyTool::DelayToDo(
+        [this] {
+            myAudio->volume = 0;
+            soundStopTween = {};
+            hasStop = true;
+            isStoping = false;
+        },
+        left, allTweens);
 }
 
 void StretchBall::ShowFace(const Asset<Picture>& face) {

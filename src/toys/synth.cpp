@@ -134,9 +134,9 @@ void Synth::ShowKuais(int road, float biLi, std::function<void()> cb) {
     const int n = biLi >= 1 ? kBlocks : static_cast<int>(std::floor(biLi * kBlocks));
     for (int j = 0; j < n && j < std::ssize(blocks); ++j) {
         const Ref<Object> block = blocks[j];
-        Delay(tweensLie[road - 1], j * kStep, [block] { block->SetActive(true); }).OwnedBy(allTweens);
+        MyTool::DelayToDo([block] { block->SetActive(true); }, j * kStep, tweensLie[road - 1]).OwnedBy(allTweens);
     }
-    if (cb) Delay(allTweens, std::max((n - 1) * kStep, 0.f), std::move(cb));
+    if (cb) MyTool::DelayToDo(std::move(cb), std::max((n - 1) * kStep, 0.f), allTweens);
 }
 
 void Synth::HideKuais(int road) {
@@ -146,9 +146,9 @@ void Synth::HideKuais(int road) {
     const int k = static_cast<int>(std::ranges::count_if(blocks, [](const auto& b) { return b->ActiveSelf(); }));
     for (int a = 0; a < k; ++a) {
         const Ref<Object> block = blocks[k - 1 - a];
-        Delay(tweensLie[road - 1], a * kStep, [block] { block->SetActive(false); }).OwnedBy(allTweens);
+        MyTool::DelayToDo([block] { block->SetActive(false); }, a * kStep, tweensLie[road - 1]).OwnedBy(allTweens);
     }
-    Delay(allTweens, std::max((k - 1) * kStep, 0.f), [this, road] { lieCanMouseMoveCheck[road] = true; });
+    MyTool::DelayToDo([this, road] { lieCanMouseMoveCheck[road] = true; }, std::max((k - 1) * kStep, 0.f), allTweens);
 }
 
 void Synth::ClearLieTween(int lieNum) {

@@ -12,7 +12,7 @@ constexpr float kClearSeconds = 3;
 
 void enterGame_caWu::CaChuFinish(Ref<Object> caCuObj) {
     Destroy(caCuObj);
-    Delay(allTweens, kClearSeconds, [this] { MistOver(); });
+    MyTool::DelayToDo([this] { MistOver(); }, kClearSeconds, allTweens);
 }
 
 void enterGame_caWu::MistOver() {
@@ -44,7 +44,7 @@ void ChangeTexturePixel::PlayCaCuSound() {
     isPlayingSound = true;
     const auto& take = caCuClip.Next();
     MyAudios::Instance()->PlaySound(take);
-    soundTimer = Delay(this, take->Length(), [this] { isPlayingSound = false; });
+    soundTimer = MyTool::DelayToDo([this] { isPlayingSound = false; }, take->Length(), this);
     enterGame_caWu_1->allTweens.Add(soundTimer);
 }
 

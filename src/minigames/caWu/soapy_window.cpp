@@ -42,7 +42,7 @@ public:
 
     void EndGame() {
         curGameObj->Find("tu_hu")->SetActive(false);
-        Delay(allTweens, kCleanSeconds, [this] { StartGame(); });
+        MyTool::DelayToDo([this] { StartGame(); }, kCleanSeconds, allTweens);
     }
 
     void OnStart() override {

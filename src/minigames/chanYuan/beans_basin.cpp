@@ -82,7 +82,7 @@ public:
         ShowCount();
         if (bean.isInHand || isDieing) return;
         isDieing = true;
-        Delay(allTweens, kResetDelay, [this] { StartGame(); });
+        MyTool::DelayToDo([this] { StartGame(); }, kResetDelay, allTweens);
     }
 
 private:

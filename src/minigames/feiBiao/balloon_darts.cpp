@@ -29,7 +29,7 @@ void enterGame_feiBiao::OnStart() {
     worldPos_Min_Y = downSide->Position().y;
     maxDis = Distance(feiBiaoImgObj->Position(), maxFarFeiBiaoPoint->Position());
     if (Device::Is(DevicePlatform::Web))
-        Delay(allTweens, kWebInputDelay, [this] { canCheckUpdate = true; });
+        MyTool::DelayToDo([this] { canCheckUpdate = true; }, kWebInputDelay, allTweens);
     else
         canCheckUpdate = true;
 }
@@ -53,9 +53,9 @@ void enterGame_feiBiao::MoveAim() {
     time += Time::kFrameStep;
     if (time >= timeDir) {
         time = 0;
-        timeDir = RandomFloat(1, 3);
-        dir = {RandomFloat(-1, 1), RandomFloat(-1, 1)};
-        speed = RandomFloat(minSpeed, maxSpeed);
+        timeDir = MyTool::GetRandomFloatNum(1, 3);
+        dir = {MyTool::GetRandomFloatNum(-1, 1), MyTool::GetRandomFloatNum(-1, 1)};
+        speed = MyTool::GetRandomFloatNum(minSpeed, maxSpeed);
     }
     miaoZhun->Translate({dir * speed, 0}, Space::Local);
     Vec3 at = miaoZhun->Position();
@@ -75,10 +75,12 @@ void enterGame_feiBiao::Btn_Shoot() {
     feiBiaoImgObj->SetParent(miaoZhunFeiBiaoPar);
     allTweens.Add(Tween::LocalMove(feiBiaoImgObj, kZero, flight).Easing(Ease::OutQuad));
     allTweens.Add(Tween::LocalRotate(feiBiaoImgObj, {kStuckTilt, 0, 0}, flight));
-    Delay(allTweens, flight, [this] {
-        canMove = false;
-        Delay(allTweens, kJudgeDelay, [this] { Judge(); });
-    });
+    MyTool::DelayToDo(
+        [this] {
+            canMove = false;
+            MyTool::DelayToDo([this] { Judge(); }, kJudgeDelay, allTweens);
+        },
+        flight, allTweens);
 }
 
 void enterGame_feiBiao::Judge() {
@@ -97,7 +99,7 @@ void enterGame_feiBiao::Judge() {
         MyAudios::Instance()->PlayOhNoFail();
     }
     if (BoardEmpty()) MyAudios::Instance()->PlayPaiShouSussSound();
-    Delay(allTweens, kNextThrowDelay, [this] { StartGame(); });
+    MyTool::DelayToDo([this] { StartGame(); }, kNextThrowDelay, allTweens);
 }
 
 bool enterGame_feiBiao::BoardEmpty() const {
@@ -111,7 +113,7 @@ void enterGame_feiBiao::StartGame() {
     feiBiaoImgObj->SetLocalEuler(kZero);
     if (BoardEmpty() && !qiQiuSprs.empty()) {
         for (const auto& balloon : qiQiuImgs) {
-            balloon->image = RandomItem(qiQiuSprs);
+            balloon->image = MyTool::GetRandomItem(qiQiuSprs);
             balloon->SetNativeSize();
             balloon->object->SetActive(true);
         }

@@ -7,27 +7,31 @@
 namespace dawdle {
 
 void enterGame_jingXiang::OnStart() {
-    Delay(allTweens, kTeachDelay, [this] {
-        aniPoint->SetPosition(ani_p1->Position());
-        aniPoint->SetActive(true);
-        PlayDrawingSound();
-        isPlayingTeach = true;
-        auto teach = Tween::Sequence(allTweens);
-        const std::array legs{ani_p2, ani_p3, ani_p4, ani_p5, ani_p6};
-        for (std::size_t leg = 0; leg < legs.size(); ++leg) {
-            teach.Append(Tween::Move(aniPoint, legs[leg]->Position(), kLegSeconds));
-            if (leg < 4) teach.AppendCallback([this] { PlayDrawingSound(); });
-        }
-        allTweens.Add(teach.OnComplete(allTweens, [this] {
-            isPlayingTeach = false;
-            aniPoint->SetActive(false);
-            Delay(allTweens, kPauseSeconds, [this] {
-                Btn_Close();
-                canDraw = true;
-                btns->SetActive(true);
-            });
-        }));
-    });
+    MyTool::DelayToDo(
+        [this] {
+            aniPoint->SetPosition(ani_p1->Position());
+            aniPoint->SetActive(true);
+            PlayDrawingSound();
+            isPlayingTeach = true;
+            auto teach = Tween::Sequence(allTweens);
+            const std::array legs{ani_p2, ani_p3, ani_p4, ani_p5, ani_p6};
+            for (std::size_t leg = 0; leg < legs.size(); ++leg) {
+                teach.Append(Tween::Move(aniPoint, legs[leg]->Position(), kLegSeconds));
+                if (leg < 4) teach.AppendCallback([this] { PlayDrawingSound(); });
+            }
+            allTweens.Add(teach.OnComplete(allTweens, [this] {
+                isPlayingTeach = false;
+                aniPoint->SetActive(false);
+                MyTool::DelayToDo(
+                    [this] {
+                        Btn_Close();
+                        canDraw = true;
+                        btns->SetActive(true);
+                    },
+                    kPauseSeconds, allTweens);
+            }));
+        },
+        kTeachDelay, allTweens);
 }
 
 void enterGame_jingXiang::OnFrame() {
@@ -138,7 +142,7 @@ void jingXiang_IPoint::OnDrag(const PointerEvent&) {
     const auto& root = enterGame_JingXiang_1;
     root->PlayDrawingSound();
     const float length = root->audioSource && root->audioSource->clip ? root->audioSource->clip->Length() : 0;
-    Delay(root->allTweens, length, [this] { canPlaySound = true; });
+    MyTool::DelayToDo([this] { canPlaySound = true; }, length, root->allTweens);
 }
 
 void jingXiang_IPoint::OnEndDrag(const PointerEvent&) {

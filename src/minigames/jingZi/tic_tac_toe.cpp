@@ -34,7 +34,7 @@ public:
         if (obj->Find("x")->ActiveSelf() || obj->Find("o")->ActiveSelf()) return;
         canPlayerXiaQi = false;
         Place(obj->Find("x"), kCrossPitch);
-        Delay(allTweens, kThinkSeconds, [this] { EquicRes(); });
+        MyTool::DelayToDo([this] { EquicRes(); }, kThinkSeconds, allTweens);
     }
 
 private:
@@ -71,12 +71,12 @@ private:
     void Finish(jingZi_RES result, int stroke, const Asset<SoundClip>& clip) {
         jingZi_res = result;
         ShowResGang(stroke);
-        Delay(allTweens, kResultBeat, [clip] { MyAudios::Instance()->PlaySound(clip); });
+        MyTool::DelayToDo([clip] { MyAudios::Instance()->PlaySound(clip); }, kResultBeat, allTweens);
         const auto restart = [this] {
             ShowResGang(0);
             startGame();
         };
-        Delay(allTweens, 2 * kResultBeat, restart);
+        MyTool::DelayToDo(restart, 2 * kResultBeat, allTweens);
     }
 
     void AiXiaQi_SuiJi() { PlaceNought(FirstEmptyCell().value()); }

@@ -217,7 +217,7 @@ void jiuJingDeng_uiFollowMouse::DianRanHuoCai() {
     isEndingCaCu = true;
     mouseImgStage = MouseImgStage::shao;
     enterGame_jiuJingDeng_1->ShowPicture("shao");
-    burnOut = Delay(allTweens, burnSeconds, [this] { ChangeToHuiStage(); });
+    burnOut = MyTool::DelayToDo([this] { ChangeToHuiStage(); }, burnSeconds, allTweens);
 }
 
 void jiuJingDeng_uiFollowMouse::ChangeToHuiStage() {
@@ -226,11 +226,13 @@ void jiuJingDeng_uiFollowMouse::ChangeToHuiStage() {
     huoCaiAudio->SetActive(false);
     mouseImgStage = MouseImgStage::hui;
     enterGame_jiuJingDeng_1->ShowPicture("hui");
-    Delay(allTweens, ashSeconds, [this] {
-        enterGame_jiuJingDeng_1->AddToPile();
-        Hide();
-        enterGame_jiuJingDeng_1->diShang_Gun->SetActive(true);
-    });
+    MyTool::DelayToDo(
+        [this] {
+            enterGame_jiuJingDeng_1->AddToPile();
+            Hide();
+            enterGame_jiuJingDeng_1->diShang_Gun->SetActive(true);
+        },
+        ashSeconds, allTweens);
 }
 
 REGISTER_COMPONENT(enterGame_jiuJingDeng, curMouse, jiuJingDeng_UiFollowMouse_1, curMouseWuPins, jiuJingDeng_GaiZi,

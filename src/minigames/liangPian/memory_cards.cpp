@@ -111,23 +111,23 @@ private:
             click_1_obj->SetActive(false);
             second->SetActive(false);
             if (++fnishCount < kPairs) return BeginTry();
-            Delay(allTweens, kRedealSeconds, [this] { XiPai(); });
+            MyTool::DelayToDo([this] { XiPai(); }, kRedealSeconds, allTweens);
         };
-        Delay(allTweens, kPairSeconds, remove);
+        MyTool::DelayToDo(remove, kPairSeconds, allTweens);
     }
 
     void TurnBack(Ref<Object> second) {
         if (std::exchange(canPlayFail, false)) {
             failAudio->Stop();
             failAudio->Play();
-            Delay(allTweens, kQuietSeconds, [this] { canPlayFail = true; });
+            MyTool::DelayToDo([this] { canPlayFail = true; }, kQuietSeconds, allTweens);
         }
         const auto close = [this, second] {
             MyAudios::Instance()->PlaySound(flipClips.Next(), false, kCloseVolume);
             PlayCardAni(false, click_1_obj);
             PlayCardAni(false, second, [this] { BeginTry(); });
         };
-        Delay(allTweens, kMissSeconds, close);
+        MyTool::DelayToDo(close, kMissSeconds, allTweens);
     }
 
     /// A card's place: its row follows the screen's height, so the anchors go with it.

@@ -33,7 +33,7 @@ public:
     void OnStart() override {
         for (const auto& thing : pool->Children()) Store(thing);
         ShowCount(0);
-        Delay(allTweens, 1, [this] { canFalling = true; });
+        MyTool::DelayToDo([this] { canFalling = true; }, 1, allTweens);
     }
 
     void OnPhysicsStep() override {
@@ -61,7 +61,7 @@ public:
             MyAudios::Instance()->PlaySound(jieJinDouClip.Next());
             ShowCount(douZiNum + 1);
         };
-        Delay(allTweens, kSlideSeconds / 2, score);
+        MyTool::DelayToDo(score, kSlideSeconds / 2, allTweens);
     }
 
     /// A bomb has reached the basin's mouth.
@@ -110,7 +110,7 @@ private:
         const Ref<Object> thing = spare.back();
         spare.pop_back();
         const auto between = [](float low, float high) {
-            return RandomInt(static_cast<int>(low), static_cast<int>(high) + 1);
+            return MyTool::GetRandomIntNum(static_cast<int>(low), static_cast<int>(high));
         };
         thing->SetParent(fallThingsPar);
         thing->SetPosition({between(leftPos->Position().x, rightPos->Position().x),

@@ -34,21 +34,22 @@ public:
     }
 
     void BirthOneWavePaoPao() {
-        const int count = RandomInt(1, kMostInWave + 1);
+        const int count = MyTool::GetRandomIntNum(1, kMostInWave);
         std::vector<Vec2> used;
         for (int n = 0; n < count; ++n) {
-            const auto bubble = Instantiate(paoPaos[RandomIndex(paoPaos)]);
+            const auto bubble = Instantiate(MyTool::GetRandomItem(paoPaos));
             Vec2 at;
             do {
-                at = {RandomFloat(-kSpread, kSpread), isFirstWavaPaoPao ? RandomFloat(-4, -1) : RandomFloat(-6, -4)};
+                at = {MyTool::GetRandomFloatNum(-kSpread, kSpread),
+                      isFirstWavaPaoPao ? MyTool::GetRandomFloatNum(-4, -1) : MyTool::GetRandomFloatNum(-6, -4)};
             } while (std::ranges::any_of(used, [&](Vec2 other) { return Length(other - at) <= kApart; }));
             used.push_back(at);
             bubble->SetParent(paoPaosPar);
             bubble->SetLocalRotation(Quat{});
             bubble->SetLocalScale({0.5f, 0.5f, 1});
             bubble->SetPosition({at, 0.5f});
-            bubble->Get<Body2D>()->gravityScale = RandomFloat(-0.0035f, -0.003f);
-            const float life = (isFirstWavaPaoPao ? kFirstLife : kLife) + RandomFloat(-1.5f, 1.5f);
+            bubble->Get<Body2D>()->gravityScale = MyTool::GetRandomFloatNum(-0.0035f, -0.003f);
+            const float life = (isFirstWavaPaoPao ? kFirstLife : kLife) + MyTool::GetRandomFloatNum(-1.5f, 1.5f);
             const auto sprite = bubble->GetInChildren<Sprite>();
             allTweens.Add(Tween::Fade(sprite, 0, 1).After(life).Easing(Ease::Linear)).OnComplete(allTweens, [bubble] {
                 if (bubble) Destroy(bubble);

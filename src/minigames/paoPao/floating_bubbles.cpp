@@ -67,7 +67,7 @@ public:
         isPiaoFuState = false;
         allTweens.KillAll();
         rigidbody2D->type = BodyType::Static;
-        MyAudios::Instance()->PlaySound(pressClip.Next(), false, 1, RandomFloat(0.8f, 1.1f));
+        MyAudios::Instance()->PlaySound(pressClip.Next(), false, 1, MyTool::GetRandomFloatNum(0.8f, 1.1f));
         Box::Vibrate(20);
         const auto& style = cuiYangShis[RandomInt(0, static_cast<int>(cuiYangShis.size()))];
         style->SetActive(true);

@@ -38,7 +38,7 @@ public:
 
     void startGame() {
         if (curHongBao) Destroy(curHongBao);
-        curHongBao = Instantiate(hongBaos[RandomIndex(hongBaos)], hongBaoPar);
+        curHongBao = Instantiate(MyTool::GetRandomItem(hongBaos), hongBaoPar);
         curHongBao->SetLocalPosition(Vec3(0));
         curHongBao->SetLocalScale(Vec3(1));
         title = curHongBao->Find("title");
@@ -59,10 +59,12 @@ public:
         const Ref<Object> note = qianPar->Child(qianPar->ChildCount() - 1);
         if (qianPar->ChildCount() == 1) {
             canChouChu = false;
-            Delay(allTweens, kNextDelay, [this] {
-                isFirst = false;
-                startGame();
-            });
+            MyTool::DelayToDo(
+                [this] {
+                    isFirst = false;
+                    startGame();
+                },
+                kNextDelay, allTweens);
         }
         note->SetParent(chouChu);
         allTweens.Add(Tween::LocalMoveY(note, note->LocalPosition().y + kFlight, kFlightSeconds).Easing(Ease::OutQuad));

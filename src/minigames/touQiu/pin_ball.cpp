@@ -141,7 +141,7 @@ void enterGame_touQiu::Die(Ref<jianFengChaZhen_Zhen> zhen) {
     qiuTween.Pause();
     zhen->ri->type = BodyType::Dynamic;
     zhen->ri->gravityScale = dropGravity;
-    Delay(allTweens, restartSeconds, [this] { StartGame(); });
+    MyTool::DelayToDo([this] { StartGame(); }, restartSeconds, allTweens);
 }
 
 void jianFengChaZhen_Zhen::Hit(const Contact2D& contact) {

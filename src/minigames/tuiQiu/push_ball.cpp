@@ -15,7 +15,7 @@ float tuiQiu_qiu::DropSeconds(float speed) const {
 }
 
 void tuiQiu_qiu::OnContactEnter(const Contact2D& contact) {
-    MyAudios::Instance()->PlaySound(qiuTouchClip.Next(), false, 1, RandomFloat(0.8f, 1.2f));
+    MyAudios::Instance()->PlaySound(qiuTouchClip.Next(), false, 1, MyTool::GetRandomFloatNum(0.8f, 1.2f));
     // The step has already turned the ball along the wall; its way in is what the wall saw.
     const Vec2 before = -contact.relativeVelocity;
     const float speed = Length(before);

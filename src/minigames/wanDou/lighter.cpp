@@ -33,7 +33,7 @@ void enterGame_daHuoJi::Btn_DaHuo() {
     Tween::LocalRotate(gaiZi, {0, 0, isOpen ? kOpenAngle : 0}, kFlipSeconds).OnComplete(allTweens, [this] {
         canControl = true;
     });
-    Delay(allTweens, kFlameDelay, [this] { ShowFlame(); });
+    MyTool::DelayToDo([this] { ShowFlame(); }, kFlameDelay, allTweens);
 }
 
 void enterGame_daHuoJi::ShowFlame() {

@@ -23,7 +23,7 @@ public:
     Ref<Object> yanWu;                                     ///< the smoke of a fire gone out
 
     void OnStart() override {
-        Delay(allTweens, 1, [this] { fireAudioSource_2->object->SetActive(true); });
+        MyTool::DelayToDo([this] { fireAudioSource_2->object->SetActive(true); }, 1, allTweens);
     }
 
     void OnPointerDown(const PointerEvent&) override { isPress = true; }
@@ -34,15 +34,17 @@ public:
             if (!isPlaying) {
                 MyAudios::Instance()->PlaySound(fireClip);
                 isPlaying = true;
-                Delay(allTweens, fireClip->Length(), [this] { isPlaying = false; });
+                MyTool::DelayToDo([this] { isPlaying = false; }, fireClip->Length(), allTweens);
             }
             if (!isPlayingAni) {
                 wu->SetActive(true);
                 isPlayingAni = true;
-                Delay(allTweens, kSprayCycle, [this] {
-                    wu->SetActive(false);
-                    isPlayingAni = false;
-                });
+                MyTool::DelayToDo(
+                    [this] {
+                        wu->SetActive(false);
+                        isPlayingAni = false;
+                    },
+                    kSprayCycle, allTweens);
             }
             if (canPutFire) PutFire();
             angle.z -= 1;
@@ -62,14 +64,16 @@ private:
         const float size = fire->LocalScale().x;
         for (const auto& source : {fireAudioSource_1, fireAudioSource_2})
             source->volume = std::max(kQuietest, source->volume - 0.05f);
-        Delay(allTweens, kStepDelay, [this, size] {
-            allTweens.Add(Tween::Scale(fire, size - kStep, kStepSeconds)).OnComplete(allTweens, [this] {
-                if (fire->LocalScale().x <= kOutAt)
-                    GoOut();
-                else
-                    canPutFire = true;
-            });
-        });
+        MyTool::DelayToDo(
+            [this, size] {
+                allTweens.Add(Tween::Scale(fire, size - kStep, kStepSeconds)).OnComplete(allTweens, [this] {
+                    if (fire->LocalScale().x <= kOutAt)
+                        GoOut();
+                    else
+                        canPutFire = true;
+                });
+            },
+            kStepDelay, allTweens);
     }
 
     void GoOut() {
@@ -81,14 +85,16 @@ private:
         fireAudioSource_2->object->SetActive(false);
         audioSoureceObjs->SetActive(false);
         yanWu->SetActive(true);
-        Delay(allTweens, 2, [this] {
-            yanWu->SetActive(false);
-            fire->SetActive(true);
-            audioSoureceObjs->SetActive(true);
-            fire->SetLocalScale(Vec3(kRelitScale));
-            canPutFire = true;
-            Delay(allTweens, 1, [this] { fireAudioSource_2->object->SetActive(true); });
-        });
+        MyTool::DelayToDo(
+            [this] {
+                yanWu->SetActive(false);
+                fire->SetActive(true);
+                audioSoureceObjs->SetActive(true);
+                fire->SetLocalScale(Vec3(kRelitScale));
+                canPutFire = true;
+                MyTool::DelayToDo([this] { fireAudioSource_2->object->SetActive(true); }, 1, allTweens);
+            },
+            2, allTweens);
     }
 
     TweenList allTweens;

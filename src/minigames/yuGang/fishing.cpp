@@ -37,11 +37,11 @@ Ref<Object> enterGame_buYu::StartPoint(int road) const {
 }
 
 Ref<Object> enterGame_buYu::BirthNewFish(int road) {
-    const Ref<Object> fish = Instantiate(RandomItem(fishTemplates), fishs);
+    const Ref<Object> fish = Instantiate(MyTool::GetRandomItem(fishTemplates), fishs);
     const auto swimmer = fish->Get<buYu_yu>();
     swimmer->enterGame_BuYu_1 = Ref(this);
     swimmer->road = road;
-    swimmer->walkSpeed = RandomFloat(1, 4);
+    swimmer->walkSpeed = MyTool::GetRandomFloatNum(1, 4);
     if (const auto tap = fish->Get<buYu_IPoint>(); tap && water) {
         tap->wang = water->wang;
         tap->wangPar = water->wangPar;
@@ -56,21 +56,23 @@ Ref<Object> enterGame_buYu::BirthNewFish(int road) {
         swimmer->isWalkForRight = right;
         at = start->LocalPosition();
     }
-    fish->SetLocalPosition({at.x, at.y + RandomFloat(-spread, spread), at.z});
+    fish->SetLocalPosition({at.x, at.y + MyTool::GetRandomFloatNum(-spread, spread), at.z});
     return fish;
 }
 
 void enterGame_buYu::BirthAPaoPao() {
-    const int count = RandomInt(4, 7);
+    const int count = MyTool::GetRandomIntNum(4, 6);
     for (int i = 0; i < count; ++i) {
-        Delay(allTweens, RandomFloat(1, 2) * static_cast<float>(i), [this] {
-            const Ref<Object> bubble = Instantiate(paoPaoTemplate, paoPaoPar);
-            const float size = RandomFloat(0.5f, 1.5f);
-            bubble->SetLocalScale({size, size, 1});
-            const Vec3 start = paoPaoStartPoint->LocalPosition();
-            bubble->SetLocalPosition({RandomFloat(-kBubbleSpread, kBubbleSpread), start.y, start.z});
-            Destroy(bubble, kBubbleLife);
-        });
+        MyTool::DelayToDo(
+            [this] {
+                const Ref<Object> bubble = Instantiate(paoPaoTemplate, paoPaoPar);
+                const float size = MyTool::GetRandomFloatNum(0.5f, 1.5f);
+                bubble->SetLocalScale({size, size, 1});
+                const Vec3 start = paoPaoStartPoint->LocalPosition();
+                bubble->SetLocalPosition({MyTool::GetRandomFloatNum(-kBubbleSpread, kBubbleSpread), start.y, start.z});
+                Destroy(bubble, kBubbleLife);
+            },
+            MyTool::GetRandomFloatNum(1, 2) * static_cast<float>(i), allTweens);
     }
 }
 
@@ -103,7 +105,7 @@ void buYu_IPoint::OnPointerDown(const PointerEvent& event) {
     net->color = {1, 1, 1, 1};
     const auto fish = object->Get<buYu_yu>();
     const bool isFish = object->name.find("fish_") != std::string::npos && fish;
-    if (isFish && RandomInt(1, 11) > 3) {
+    if (isFish && MyTool::GetRandomIntNum(1, 10) > 3) {
         Catch(fish);
         return;
     }
@@ -125,14 +127,14 @@ void buYu_IPoint::Miss(Ref<Image> net) {
 void buYu_IPoint::Catch(Ref<buYu_yu> fish) {
     const Ref<enterGame_buYu> game = enterGame_buYu_1;
     MyAudios::Instance()->PlayPaiShouSussSoundShort();
-    ShowCaption("good_" + std::to_string(RandomInt(1, 4)));
+    ShowCaption("good_" + std::to_string(MyTool::GetRandomIntNum(1, 3)));
     fish->walkSpeed = 0;
     const Ref<Object> caught = fish->object;
     // The wriggle; the fish goes with its last turn, so that none is left behind out of sight.
     game->allTweens.Add(Tween::Sequence(game->allTweens)
-                            .Append(Tween::LocalRotateZ(caught, RandomFloat(-30, -20), 0.1f))
-                            .Append(Tween::LocalRotateZ(caught, RandomFloat(20, 30), 0.2f))
-                            .Append(Tween::LocalRotateZ(caught, RandomFloat(-20, -15), 0.2f))
+                            .Append(Tween::LocalRotateZ(caught, MyTool::GetRandomFloatNum(-30, -20), 0.1f))
+                            .Append(Tween::LocalRotateZ(caught, MyTool::GetRandomFloatNum(20, 30), 0.2f))
+                            .Append(Tween::LocalRotateZ(caught, MyTool::GetRandomFloatNum(-20, -15), 0.2f))
                             .Append(Tween::LocalRotateZ(caught, 0, 0.1f))
                             .OnComplete(game->allTweens, [caught] { Destroy(caught); }));
     const Ref<Object> net = wang;
@@ -154,12 +156,12 @@ void buYu_IPoint::ShowCaption(const std::string& name) {
     const Ref<Object> caption = title->Find((Box::IsChinese() ? "cn/" : "en/") + name);
     if (!caption) return;
     caption->SetActive(true);
-    Delay(enterGame_buYu_1->allTweens, kCaptionSeconds, [caption] { caption->SetActive(false); });
+    MyTool::DelayToDo([caption] { caption->SetActive(false); }, kCaptionSeconds, enterGame_buYu_1->allTweens);
 }
 
 void buYu_paoPao::OnStart() {
     startX = object->LocalPosition().x;
-    phase = RandomFloat(0, 6.28f);
+    phase = MyTool::GetRandomFloatNum(0, 6.28f);
 }
 
 void buYu_paoPao::OnFrame() {

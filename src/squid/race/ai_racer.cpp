@@ -1,6 +1,7 @@
 #include "squid/race/ai_racer.h"
 
 #include "engine/game_kit.h"
+#include "shell/tool.h"
 #include "squid/race/race.h"
 #include "squid/race/runner.h"
 
@@ -38,8 +39,8 @@ void kuPao_ai::RunFreely() {
     checkTimer += Time::Delta();
     if (checkTimer >= checkTime) {
         checkTimer = 0;
-        checkTime = RandomFloat(kShortestSwerve, kLongestSwerve);
-        t_normalized = {RandomFloat(-kSwerve, kSwerve), 0, 1};
+        checkTime = MyTool::GetRandomFloatNum(kShortestSwerve, kLongestSwerve);
+        t_normalized = {MyTool::GetRandomFloatNum(-kSwerve, kSwerve), 0, 1};
     }
     Move();
 }
@@ -55,14 +56,16 @@ void kuPao_ai::CheckStuck() {
     if (ai_State != ai_state::gamaing_randMove || !canControl || !canCheckIsKaZhu) return;
     canCheckIsKaZhu = false;
     const Vec3 from = object->Position();
-    Delay(allTweens, kStuckSeconds, [this, from] {
-        if (Distance(object->Position(), from) <= kStuckDistance) {
-            ai_State = ai_state::gamaing_randMove;
-            t_normalized.x = -t_normalized.x;
-            checkTimer = 0;
-        }
-        canCheckIsKaZhu = true;
-    });
+    MyTool::DelayToDo(
+        [this, from] {
+            if (Distance(object->Position(), from) <= kStuckDistance) {
+                ai_State = ai_state::gamaing_randMove;
+                t_normalized.x = -t_normalized.x;
+                checkTimer = 0;
+            }
+            canCheckIsKaZhu = true;
+        },
+        kStuckSeconds, allTweens);
 }
 
 void kuPao_ai::StopMove() {
@@ -82,11 +85,13 @@ void kuPao_ai::EnterTrigger(const std::string& name) {
         rb->velocity = kZero;
         rb->AddForce(object->Forward() * kJumpImpulse, ForceKind::Impulse);
     } else if (name == "ground_yanJiang_triger") {
-        Delay(allTweens, kLavaSinkSeconds, [this] {
-            rb->SetKinematic(true);
-            isDie = true;
-            object->SetActive(false);
-        });
+        MyTool::DelayToDo(
+            [this] {
+                rb->SetKinematic(true);
+                isDie = true;
+                object->SetActive(false);
+            },
+            kLavaSinkSeconds, allTweens);
     }
 
     if (Contains(name, "FallTriger")) {

@@ -47,7 +47,7 @@ void kuPao_SumControl::StartParty(int difficulty, Result win, Result lose) {
     Log::Info("当前难度0-5: {}", curDiff);
     setHardLevel();
     if (PlatUtils::isWechat) {
-        Delay(allTweens, kWebStartDelay, [this] { isChecingStartTouchState = true; });
+        MyTool::DelayToDo([this] { isChecingStartTouchState = true; }, kWebStartDelay, allTweens);
     } else {
         isChecingStartTouchState = true;
     }
@@ -79,7 +79,7 @@ void kuPao_SumControl::SetAis() {
     Log::Info("当前难度0-5: {}", curDiff);
     if (aiPrefabs.empty()) return;
     for (std::size_t i = 0; i < ais.size(); ++i) {
-        const auto& model = i < aiPrefabs.size() ? aiPrefabs[i] : RandomItem(aiPrefabs);
+        const auto& model = i < aiPrefabs.size() ? aiPrefabs[i] : MyTool::GetRandomItem(aiPrefabs);
         const auto racer = ais[i]->Get<kuPao_ai>();
         // A figure that the content lacks leaves its racer without one.
         if (!model || !racer) continue;
@@ -107,7 +107,7 @@ void kuPao_SumControl::CheckStartGame() {
     for (const auto& racer : ais) {
         if (const auto ai = racer->Get<kuPao_ai>()) ai->ai_State = ai_state::startDash;
     }
-    Delay(allTweens, kDashSeconds, [this] { LetAisRun(); });
+    MyTool::DelayToDo([this] { LetAisRun(); }, kDashSeconds, allTweens);
     kuPao_startUI->SetActive(false);
     kuPao_gameUI->SetActive(true);
     HidePartyProgress();
@@ -131,7 +131,7 @@ void kuPao_SumControl::CheckGaming() {
     if (remainTime > 0 || Box::isYouYuGameLongTime()) return;
     isGameing = false;
     remainText->SetText(ClockText(0));
-    Delay(allTweens, kTimeOutDelay, [this] { ToGameFailCB(); });
+    MyTool::DelayToDo([this] { ToGameFailCB(); }, kTimeOutDelay, allTweens);
 }
 
 void kuPao_SumControl::ShowClock() {

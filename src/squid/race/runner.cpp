@@ -135,10 +135,12 @@ void kuPao_player::EnterTrigger(const std::string& name) {
         if (!isDie) {
             onDie();
             if (kuPao_CamFollow_1) kuPao_CamFollow_1->SetEnabled(false);
-            Delay(allTweens, kLavaSinkSeconds, [this] {
-                SetFrozen(true);
-                Delay(allTweens, kLavaDecision, [this] { OpenFuHuoUI(); });
-            });
+            MyTool::DelayToDo(
+                [this] {
+                    SetFrozen(true);
+                    MyTool::DelayToDo([this] { OpenFuHuoUI(); }, kLavaDecision, allTweens);
+                },
+                kLavaSinkSeconds, allTweens);
         }
     } else if (Contains(name, "canControlTriger_1")) {
         GiveControlBack(hasTouchcanControlTriger_1);
@@ -178,7 +180,7 @@ void kuPao_player::Touch(const Object& other) {
         if (xueObj) xueObj->SetActive(true);
         if (m_Animator) m_Animator->SetEnabled(false);
         MyAudios::Instance()->PlaySound(paGroungSound.Next());
-        Delay(allTweens, kStoneDecision, [this] { OpenFuHuoUI(); });
+        MyTool::DelayToDo([this] { OpenFuHuoUI(); }, kStoneDecision, allTweens);
     }
     if (other.tag == kObstacleTag && !Box::isWuDi() && !isDie) {
         SetFuHuoPointOnObstacle();
@@ -210,7 +212,8 @@ void kuPao_player::playFalling() {
 
 void kuPao_player::onPlayDeath() {
     const auto death = DeathFor(CommonZR::onGetRandomNumber(0, 1200));
-    onPlayAnimation(std::string(death), [this] { Delay(allTweens, kDeathPause, [this] { OpenFuHuoUI(); }); });
+    onPlayAnimation(std::string(death),
+                    [this] { MyTool::DelayToDo([this] { OpenFuHuoUI(); }, kDeathPause, allTweens); });
 }
 
 void kuPao_player::SetFuHuoPointOnObstacle() {
@@ -253,8 +256,9 @@ void kuPao_player::onPlayWin() {
         const int draw = CommonZR::onGetRandomNumber(0, 1000);
         if (IsPlayer) CommonZR::onPlayIphoneShakeByTime(kWinVibration);
         Log::Info("on player win");
-        onPlayAnimation(draw >= 500 ? "happy_rallying" : "happy_cheering",
-                        [this] { Delay(allTweens, kWinPause, [this] { kuPao_SumControl_1->onSmallGameWinCB(); }); });
+        onPlayAnimation(draw >= 500 ? "happy_rallying" : "happy_cheering", [this] {
+            MyTool::DelayToDo([this] { kuPao_SumControl_1->onSmallGameWinCB(); }, kWinPause, allTweens);
+        });
     };
     allTweens.Add(Tween::LocalRotate(playerModel, {0, 180, 0}, kWinTurnSeconds)).OnComplete(this, cheer);
 }

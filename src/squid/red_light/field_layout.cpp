@@ -39,8 +39,8 @@ std::optional<Vec3> RedLightField::DrawRacerPlace(Vec3 player, std::vector<Vec3>
 
 std::optional<Vec3> RedLightField::DrawObstaclePlace(float startLineZ, float y, std::vector<Vec3>& taken) {
     for (int tries = 0; tries < kTries; ++tries) {
-        const Vec3 place{RandomFloat(-kObstacleHalfWidth, kObstacleHalfWidth), y,
-                         RandomFloat(startLineZ + kClearAfterStart, 0)};
+        const Vec3 place{MyTool::GetRandomFloatNum(-kObstacleHalfWidth, kObstacleHalfWidth), y,
+                         MyTool::GetRandomFloatNum(startLineZ + kClearAfterStart, 0)};
         const bool inCorridor =
             place.z >= kCorridorStart && place.z <= kCorridorEnd && std::abs(place.x) <= kCorridorHalfWidth;
         if (!inCorridor && DistanceToNearest(place, taken) > kObstacleGap) return taken.emplace_back(place);

@@ -199,7 +199,7 @@ void PlayerController::onKillRole() {
 void PlayerController::onPlayDeath() {
     const Tumble tumble = TumbleOf(modelId);
     const char* fall = DrawAnimation(kFalls);
-    if (tumble.likelier) fall = RandomFloat(1, 10) >= 5 ? tumble.likelier : tumble.other;
+    if (tumble.likelier) fall = MyTool::GetRandomFloatNum(1, 10) >= 5 ? tumble.likelier : tumble.other;
     if (characterModel && tumble.settles) {
         allTweens.Add(Tween::LocalMoveY(characterModel, tumble.height, kSettleSeconds));
     } else if (characterModel) {

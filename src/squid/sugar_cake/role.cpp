@@ -53,9 +53,11 @@ void Level_02_RoleController::onPlayJumpAnimaiton(Action t_action) {
 
 void Level_02_RoleController::onPlayAttactAniamtion(Action t_action) {
     if (m_animator) m_animator->object->SetLocalEuler(kAttackFacing);
-    Delay(allTweens, kBlowAt, [this] {
-        if (beHitAudioClip.get()) MyAudios::Instance()->PlaySound(beHitAudioClip);
-    });
+    MyTool::DelayToDo(
+        [this] {
+            if (beHitAudioClip.get()) MyAudios::Instance()->PlaySound(beHitAudioClip);
+        },
+        kBlowAt, allTweens);
     if (m_animator) m_animator->Play("Attack");
     if (m_BatObj) m_BatObj->SetActive(true);
     StartRoutine(DetimeFunc(std::move(t_action), kAttackSeconds));

@@ -150,7 +150,7 @@ void Level_02_Controller::PlaceCakes() {
 
 void Level_02_Controller::OnStart() {
     if (Device::Is(DevicePlatform::Web)) {
-        Delay(allTweens, kWebInputDelay, [this] { canCheckUpdate = true; });
+        MyTool::DelayToDo([this] { canCheckUpdate = true; }, kWebInputDelay, allTweens);
     } else {
         canCheckUpdate = true;
     }
@@ -324,7 +324,7 @@ void Level_02_Controller::onPlayEngraveingAudio() {
 void Level_02_Controller::onPlayEngravedAudio() {
     const int last = std::min<int>(3, static_cast<int>(keFinishAudioSources.size()));
     if (last == 0) return;
-    if (const auto source = keFinishAudioSources[RandomInt(0, last)]) source->Play();
+    if (const auto source = keFinishAudioSources[MyTool::GetRandomIntNum(0, last - 1)]) source->Play();
 }
 
 void Level_02_Controller::onUpdateTime() {
@@ -420,11 +420,13 @@ void Level_02_Controller::PlayWin(Action t_overCb) {
 void Level_02_Controller::PlayLoss(Action t_overCb) {
     m_OtherModel->SetActive(false);
     CameraShot({-0.18f, 8, -1.36f}, {12.17f, 0, 0}, kResultFov, 0.3f).OnComplete(allTweens, [this, t_overCb] {
-        Delay(allTweens, 0.8f, [this] {
-            m_BloodDripping->object->SetActive(true);
-            m_BloodDripping->Play();
-            CommonZR::onPlayIphoneShakeByTime(kLossShake);
-        });
+        MyTool::DelayToDo(
+            [this] {
+                m_BloodDripping->object->SetActive(true);
+                m_BloodDripping->Play();
+                CommonZR::onPlayIphoneShakeByTime(kLossShake);
+            },
+            0.8f, allTweens);
         if (!m_NpcController) return;
         m_NpcController->onPlayAttactAniamtion([this, t_overCb] { StartRoutine(DetimeFunc(t_overCb, 0.5f)); });
     });

@@ -6,6 +6,7 @@
 #include "engine/game_kit.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "shell/tool.h"
 
 namespace dawdle {
 
@@ -25,10 +26,12 @@ void CameraGyroController::OnDestroy() {
 
 Routine CameraGyroController::StartUp() {
     if (txt) txt->SetActive(true);
-    Delay(allTweens, 2, [this] {
-        if (txt && txtOriginPar) txt->SetParent(txtOriginPar);
-        canCheck = true;
-    });
+    MyTool::DelayToDo(
+        [this] {
+            if (txt && txtOriginPar) txt->SetParent(txtOriginPar);
+            canCheck = true;
+        },
+        2, allTweens);
     Input::SetCompassEnabled(true);
     hasBussola = Input::CompassEnabled();
     hasGyro = Input::HasGyroscope();

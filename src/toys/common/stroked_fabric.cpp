@@ -97,10 +97,12 @@ void StrokedFabric::OnPhysicsStep() {
     for (const auto& piece : listaSequinToccati) turned |= Turn(piece, movement);
     oldTransPosition = myTrans->Position();
     if (!turned || std::exchange(vibra, true)) return;
-    Delay(this, sogliaVibra, [this] {
-        Box::Vibrate(kVibration);
-        vibra = false;
-    });
+    MyTool::DelayToDo(
+        [this] {
+            Box::Vibrate(kVibration);
+            vibra = false;
+        },
+        sogliaVibra, this);
 }
 
 void StrokedFabric::OnTriggerEnter(const Contact3D& contact) {
