@@ -22,7 +22,8 @@ public:
 private:
     std::unique_ptr<Solver> MakeSolver() override {
         const bool scaled = !settings.empty() && settings.back()->unitsPerMetre > 0;
-        return MakeSolver2D(scaled ? settings.back()->unitsPerMetre : 1);
+        return MakeSolver2D(scaled ? settings.back()->unitsPerMetre : 1,
+                            settings.empty() ? 1 : std::max(settings.back()->subSteps, 1));
     }
 
     RigidPose Frame(const RigidPose& pose) const override {
@@ -166,7 +167,7 @@ void AreaEffector2D::OnPhysicsStep() {
     }
 }
 
-REGISTER_COMPONENT(PhysicsSettings2D, unitsPerMetre, gravity);
+REGISTER_COMPONENT(PhysicsSettings2D, unitsPerMetre, subSteps, gravity);
 REGISTER_COMPONENT(AreaEffector2D, forceMagnitude, forceVariation, forceAngle, drag);
 
 } // namespace dawdle

@@ -53,6 +53,9 @@ public:
     /// About the size of a typical body: 100 suits a game laid out in pixels. It only tunes the solver;
     /// velocities, forces and gravity are in world units whatever it is.
     float unitsPerMetre = 1;
+    /// Solver passes in each physics step. More keep a fast body from sinking deep into another within a step, as
+    /// a row of balls that knock each other needs.
+    int subSteps = 1;
     std::optional<Vec2> gravity; ///< replaces the world's; with or without it, the old one comes back afterwards
 
     void OnEnable() override;

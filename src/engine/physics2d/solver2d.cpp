@@ -279,7 +279,7 @@ private:
 /// The 2D solver.
 class Box2DSolver : public Solver, b2ContactListener {
 public:
-    explicit Box2DSolver(float unitsPerMetre) {
+    Box2DSolver(float unitsPerMetre, int subSteps) : subSteps(subSteps) {
         const b2BodyDef ground;
         space.unitsPerMetre = unitsPerMetre;
         space.ground = space.world.CreateBody(&ground);
@@ -293,7 +293,13 @@ public:
 
     std::vector<PhysicsTouch> Step() override {
         space.world.SetGravity(space.In(gravity));
-        space.world.Step(Time::kPhysicsStep, kVelocityIterations, kPositionIterations);
+        // The step's forces act through all of its passes.
+        space.world.SetAutoClearForces(false);
+        for (int pass = 0; pass < subSteps; ++pass) {
+            space.world.Step(Time::kPhysicsStep / static_cast<float>(subSteps), kVelocityIterations,
+                             kPositionIterations);
+        }
+        space.world.ClearForces();
         // Contacts of sleeping bodies are not solved, but go on.
         for (b2Contact* contact = space.world.GetContactList(); contact; contact = contact->GetNext()) {
             if (contact->IsTouching()) Note(*contact);
@@ -325,13 +331,14 @@ private:
     }
 
     World2D space;
+    int subSteps = 1;
     std::vector<PhysicsTouch> touches;
 };
 
 } // namespace
 
-std::unique_ptr<Solver> MakeSolver2D(float unitsPerMetre) {
-    return std::make_unique<Box2DSolver>(unitsPerMetre);
+std::unique_ptr<Solver> MakeSolver2D(float unitsPerMetre, int subSteps) {
+    return std::make_unique<Box2DSolver>(unitsPerMetre, subSteps);
 }
 
 } // namespace dawdle
