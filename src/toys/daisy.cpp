@@ -93,8 +93,9 @@ void PetaloMargherita::OnFrame() {
     }
 }
 
-void PetaloMargherita::OnTriggerEnter(const Contact2D&) {
-    if (!gestoreMargherita) return;
+void PetaloMargherita::OnTriggerEnter(const Contact2D& contact) {
+    // Petals pass through each other: another petal is no place to land in.
+    if (!gestoreMargherita || (contact.other && contact.other->Get<PetaloMargherita>())) return;
     auto& shown = gestoreMargherita->visibili;
     if (indice >= 0 && indice < static_cast<int>(shown.size())) shown[indice] = false;
 }

@@ -84,5 +84,38 @@ TEST(Daisy, ANewFlowerGrowsOnceEveryPetalHasFallenOutOfSight) {
     EXPECT_EQ(flower->strappati, 1);
 }
 
+TEST(Daisy, PetalsThatPassThroughEachOtherAreNotLostToEachOther) {
+    // The toy's petals are triggers that overlap round the heart: only the catcher takes them out of sight.
+    const auto root = Spawn(R"(
+        children:
+          - {use: camera2d}
+          - {name: catcher, position: [0, -40], BoxCollider2D: {size: [40, 2], isTrigger: true}}
+          - name: flower
+            GestoreMargherita: {petali: ["@petals/upper", "@petals/lower"], containerPetali: "@petals", suono: common/boing}
+            children:
+              - name: petals
+                children:
+                  - name: upper
+                    position: [0, 1.5]
+                    Sprite: {size: 0.8}
+                    BoxCollider2D: {size: [0.4, 1.2], isTrigger: true}
+                    Body2D: {gravityScale: 0}
+                    PetaloMargherita: {indice: 0, gestoreMargherita: "@/flower", gravita: 3}
+                  - name: lower
+                    position: [0, 0.9]
+                    Sprite: {size: 0.8}
+                    BoxCollider2D: {size: [0.4, 1.2], isTrigger: true}
+                    Body2D: {gravityScale: 0}
+                    PetaloMargherita: {indice: 1, gestoreMargherita: "@/flower", gravita: 3})");
+    const auto flower = root->Find("flower")->Get<GestoreMargherita>();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(flower->visibili[0] && flower->visibili[1]) << "overlapping from the start";
+    TapAt(OnScreen(root->FindDeep("upper")) + Vec2(0, 80));
+    EXPECT_EQ(flower->strappati, 1);
+    EXPECT_TRUE(StepUntil([&] { return !flower->visibili[0]; }, 10))
+        << "the plucked one falls through into the catcher";
+    EXPECT_TRUE(flower->visibili[1]) << "the one it fell through is still on the flower";
+}
+
 } // namespace
 } // namespace dawdle::test
