@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/camera_pass.h"
 #include "engine/render/drawing_support.h"
+#include "engine/render/kaleidoscope.h"
 #include "engine/render/text.h"
 #include "engine/sprites/sprite.h"
 
@@ -258,6 +259,42 @@ TEST_F(Drawing, AnEffectFiltersTheImageAndMayRememberIt) {
     DestroyNow(shown);
     Redraw();
     EXPECT_TRUE(Looks(At(0, 2), {0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(Drawing, TheKaleidoscopeFoldsTheImageIntoWedges) {
+    // A dot 10 degrees round from the right, in six wedges of 60: mirrored, every second wedge turns it back.
+    const auto dotAt = [&](float degrees) {
+        return At(2 * std::cos(glm::radians(degrees)), 2 * std::sin(glm::radians(degrees)));
+    };
+    Show("{position: [1.9696, 0.3473], Sprite: {size: 0.3, color: '#f00'}}");
+    const auto fold = [&](float divisor, float offset, float roll, bool symmetry) {
+        Material kaleidoscope;
+        kaleidoscope.shader = std::string(kKaleidoscopeShader);
+        kaleidoscope.numbers = {{"_Divisor", divisor}, {"_Offset", offset}, {"_Roll", roll}};
+        kaleidoscope.SetKeyword("SYMMETRY_ON", symmetry);
+        camera->effect = std::make_shared<Material>(kaleidoscope);
+        Redraw();
+    };
+    const float sixth = glm::two_pi<float>() / 6;
+    const float whole = glm::two_pi<float>(), quarter = glm::half_pi<float>();
+    // The offset turns the pattern on the screen; the roll turns the image under it.
+    const struct {
+        float divisor, offset, roll;
+        bool symmetry;
+        std::vector<float> red, dark; ///< degrees round the middle
+    } cases[] = {
+        {sixth, 0, 0, true, {10, 110, 130, 230, 250, 350}, {70, 190, 310}},
+        {sixth, 0, 0, false, {10, 70, 130, 190, 250, 310}, {110, 230, 350}},
+        {whole, 0, quarter, true, {280}, {10, 100}},
+        {whole, quarter, 0, true, {100}, {10, 280}},
+        {sixth, quarter, 0, true, {100, 200, 220, 320, 340, 80}, {10, 160, 280}},
+    };
+    for (const auto& each : cases) {
+        fold(each.divisor, each.offset, each.roll, each.symmetry);
+        for (const float degrees : each.red)
+            EXPECT_TRUE(Looks(dotAt(degrees), kRed)) << degrees << " " << each.symmetry;
+        for (const float degrees : each.dark) EXPECT_TRUE(Looks(dotAt(degrees), kBlack)) << degrees;
+    }
 }
 
 TEST_F(Drawing, MaterialsAreSharedUntilCopiedOrOverridden) {
