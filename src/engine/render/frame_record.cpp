@@ -190,7 +190,8 @@ bool Touch(const PixelRect& a, const PixelRect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-/// Few boxes, none touching another: each pass over the frame costs its setting up of every triangle again.
+/// Few boxes, none touching another: each pass over the frame costs its setting up of every triangle again. Its time
+/// grows with the cube of the boxes' count, which the caller keeps small.
 std::vector<PixelRect> Merge(std::vector<PixelRect> boxes) {
     constexpr std::size_t kMostBoxes = 3;
     while (true) {
@@ -245,8 +246,14 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
     const auto bytesOf = [](const FrameRecord& record, const Call& call) {
         return std::span(record.bytes).subspan(call.offset, call.size);
     };
+    // Past a few dozen boxes, joining them would cost more than drawing the frame whole: so many are not kept.
+    constexpr std::size_t kMostChanged = 32;
+    bool tooMany = false;
     const auto addAll = [&](std::vector<PixelRect>& boxes, const Note& note, std::size_t from, std::size_t to) {
-        for (std::size_t k = from; k < to; ++k) AddBox(boxes, note.shapes[k].box, screenBox);
+        for (std::size_t k = from; k < to && !tooMany; ++k) {
+            AddBox(boxes, note.shapes[k].box, screenBox);
+            tooMany = boxes.size() > kMostChanged;
+        }
     };
     std::vector<PixelRect> boxes;
     std::size_t i = 0;
@@ -260,18 +267,28 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
         if (now.sort == Sort::ShapeData && before.sort == Sort::ShapeData) continue; // the draw's shapes tell
         if (!shapes) break;
         const std::size_t boxesBefore = boxes.size();
-        // The shapes alike at the start and at the end are left out; the rest are drawn anew, where they were and
-        // where they are.
+        // The shapes that differ are drawn anew, where they were and where they are. Of as many shapes as before,
+        // those that differ in their place; else all but those alike at the start and at the end.
         const Note &a = last.notes[before.note], &b = notes[now.note];
         const auto same = [&](const Shape& x, const Shape& y) {
             return SameBytes(std::span(a.bytes).subspan(x.first, x.size), std::span(b.bytes).subspan(y.first, y.size));
         };
-        const std::size_t fewer = std::min(a.shapes.size(), b.shapes.size());
-        std::size_t head = 0, tail = 0;
-        while (head < fewer && same(a.shapes[head], b.shapes[head])) ++head;
-        while (tail < fewer - head && same(a.shapes[a.shapes.size() - 1 - tail], b.shapes[b.shapes.size() - 1 - tail]))
-            ++tail;
-        for (const Note* note : {&a, &b}) addAll(boxes, *note, head, note->shapes.size() - tail);
+        if (a.shapes.size() == b.shapes.size()) {
+            for (std::size_t k = 0; k < a.shapes.size() && !tooMany; ++k) {
+                if (same(a.shapes[k], b.shapes[k])) continue;
+                addAll(boxes, a, k, k + 1);
+                addAll(boxes, b, k, k + 1);
+            }
+        } else {
+            const std::size_t fewer = std::min(a.shapes.size(), b.shapes.size());
+            std::size_t head = 0, tail = 0;
+            while (head < fewer && same(a.shapes[head], b.shapes[head])) ++head;
+            while (tail < fewer - head &&
+                   same(a.shapes[a.shapes.size() - 1 - tail], b.shapes[b.shapes.size() - 1 - tail]))
+                ++tail;
+            for (const Note* note : {&a, &b}) addAll(boxes, *note, head, note->shapes.size() - tail);
+        }
+        if (tooMany) return std::nullopt;
         if (boxes.size() > boxesBefore && !firstChange) firstChange = i;
     }
     if (i < std::max(calls.size(), last.calls.size()) && !firstChange) firstChange = i;
@@ -289,6 +306,7 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
             if (call.sort == Sort::ShapeDraw) {
                 const Note& note = record->notes[call.note];
                 addAll(boxes, note, 0, note.shapes.size());
+                if (tooMany) return std::nullopt;
             }
         }
     }

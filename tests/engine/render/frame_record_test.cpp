@@ -119,6 +119,42 @@ TEST_F(KeptFrames, WhatChangesEverythingIsDrawnWhole) {
     }
 }
 
+TEST_F(KeptFrames, ShapesThatChangeApartInABatchAreDrawnAlone) {
+    // One batch: a glow that turns at one end and a duckling that bobs at the other, with a large pane between them
+    // that stays as it is and would cost more than half the screen to draw again.
+    const Ref<Object> first = Spawn("{position: [-2, 3.5], Sprite: {image: ui/disc, size: 0.5, sortingOrder: 10}}");
+    Spawn("{Sprite: {image: ui/disc, size: [5, 8], color: '#ffe0c0', sortingOrder: 10}}");
+    const Ref<Object> last = Spawn("{position: [2, -3.5], Sprite: {image: ui/disc, size: 0.5, sortingOrder: 10}}");
+    EXPECT_TRUE(DrawnAsWhole());
+    first->Get<Sprite>()->color = kGreen;
+    last->Get<Sprite>()->color = kBlue;
+    const long inPart = display.FramesDrawnInPart();
+    EXPECT_TRUE(DrawnAsWhole());
+    EXPECT_EQ(display.FramesDrawnInPart(), inPart + 1);
+}
+
+TEST_F(KeptFrames, ThousandsOfSmallChangesAreDrawnWholeAtOnce) {
+    // A board of marks that all change together, as a level editor's cells do: finding where they changed must not
+    // cost more than drawing the frame whole.
+    constexpr int kColumns = 50, kRows = 30;
+    std::vector<Ref<Object>> marks;
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kRows; ++row) {
+            marks.push_back(
+                Spawn(fmt::format("{{position: [{}, {}], Sprite: {{image: ui/disc, size: 0.05, "
+                                  "sortingOrder: 8}}}}",
+                                  -2.7f + 0.11f * column, -4.5f + 0.3f * row)));
+        }
+    }
+    EXPECT_TRUE(DrawnAsWhole());
+    for (const Ref<Object>& mark : marks) mark->Get<Sprite>()->color = kRed;
+    const long inPart = display.FramesDrawnInPart();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(DrawnAsWhole());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(display.FramesDrawnInPart(), inPart);
+}
+
 TEST_F(KeptFrames, AfterACopyOfTheScreenOnlyWhatIsDrawnLaterIsDrawnInPart) {
     // The effect shows each pixel's neighbour, so what it copied must be right beyond the boxes too. Its camera clears
     // the screen first: a copy of what an earlier frame left could not be made again in part.
