@@ -40,6 +40,8 @@ TEST(Scripts, EveryKindOfFailureNamesItsLine) {
         {"complain\nwait 1", "test.play:3: an error was logged: a complaint"},
         {"expect error \"a complaint\"", "never came"},
         {"crash", "test.play:2: "},
+        {"call ShooterStage.ClearUpTo 9", "test.play:2: the shooter's levels are not loaded"},
+        {"set @nobody:Image.enabled false", "test.play:2: there is no object nobody"},
     };
     for (const auto& [lines, complaint] : cases) {
         const Outcome outcome = Play("show common/camera2d\n" + lines);
@@ -60,6 +62,15 @@ TEST(Scripts, SavesOutliveARestartAndBlocksRepeat) {
         end)");
     EXPECT_TRUE(outcome.passed) << outcome.complaints;
     EXPECT_THAT(outcome.printed, HasSubstr("\"b\" = \"b\"\nstored(last) = 4"));
+}
+
+TEST(Scripts, EveryComponentHasEnabled) {
+    const Outcome outcome = Play(R"(show common/ui/panel
+        set @card:Image.enabled false
+        expect not @card:Image.enabled
+        set @card:Image.enabled true
+        expect @card:Image.enabled)");
+    EXPECT_TRUE(outcome.passed) << outcome.complaints;
 }
 
 TEST(Scripts, DrawingPicturesChangesNothingInTheRun) {

@@ -117,6 +117,16 @@ Vec2 ReadPoint(const std::string& word) {
     return ScreenPoint(*object, object->ToWorld(rect ? Vec3(rect->LocalRect().Center(), 0) : kZero)) + Vec2(offset);
 }
 
+/// Every component has `enabled`, as templates give it, whether or not its class registers the flag.
+const MemberInfo kEnabled{
+    .name = "enabled",
+    .call = [](Component* component, const std::any& argument) -> Value {
+        if (const auto* value = std::any_cast<Value>(&argument)) component->SetEnabled(value->AsBool());
+        return Value(component->Enabled());
+    },
+    .takesArgument = true,
+};
+
 Member FindMember(const std::string& word) {
     const auto colon = word.starts_with('@') ? word.find(':') : std::string::npos;
     const auto pieces = Split(word.substr(colon + 1), '.');
@@ -134,6 +144,7 @@ Member FindMember(const std::string& word) {
         }
         if (!member.component) throw std::runtime_error(fmt::format("there is no {} for {}", typeName, word));
         member.info = member.component->Type()->Member(*name);
+        if (!member.info && *name == kEnabled.name) member.info = &kEnabled;
         if (!member.info) throw std::invalid_argument(fmt::format("{} has not registered {}", typeName, *name));
         return member;
     }

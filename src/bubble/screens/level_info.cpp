@@ -1,5 +1,7 @@
 #include "bubble/screens/level_info.h"
 
+#include <span>
+
 #include "bubble/data/data_container.h"
 
 namespace dawdle::LevelInfo {
@@ -9,9 +11,15 @@ LevelPtr LevelAt(const Data::Package& package, int num) {
     return num >= 0 && num < std::ssize(package.levels) ? package.levels[num] : nullptr;
 }
 
+/// None when the level data is missing.
+std::span<const PackagePtr> Packages() {
+    const auto& root = Root::Data();
+    return root ? std::span<const PackagePtr>(root->packages) : std::span<const PackagePtr>();
+}
+
 std::pair<PackagePtr, LevelPtr> Locate(int number) {
     int num = number - 1;
-    for (const PackagePtr& package : Root::Data()->packages) {
+    for (const PackagePtr& package : Packages()) {
         if (const LevelPtr level = LevelAt(*package, num)) return {package, level};
         num -= std::ssize(package->levels);
     }
@@ -30,7 +38,7 @@ LevelPtr PrevLevel(const Data::Package& package, const Data::Level& level) {
 
 int Count() {
     int count = 0;
-    for (const PackagePtr& package : Root::Data()->packages) count += std::ssize(package->levels);
+    for (const PackagePtr& package : Packages()) count += std::ssize(package->levels);
     return count;
 }
 
@@ -49,7 +57,7 @@ bool IsCleared(int number) {
 
 int GetClearLevelCount() {
     int count = 0;
-    for (const PackagePtr& package : Root::Data()->packages) {
+    for (const PackagePtr& package : Packages()) {
         if (package->record().locked) break;
         count += std::ranges::count_if(package->levels, [&](const LevelPtr& level) {
             return package->record().isClear || level->record().isClear;

@@ -1,7 +1,9 @@
 #include "bubble/screens/openers.h"
 
 #include <map>
+#include <stdexcept>
 
+#include "bubble/data/data_container.h"
 #include "bubble/screens/director.h"
 #include "bubble/screens/level_info.h"
 #include "engine/content/scenes.h"
@@ -84,6 +86,8 @@ PopupSample::PopupSample(std::string popupName, std::function<std::any()> param,
 }
 
 void ShooterStage::ClearUpTo(int number) {
+    // The levels are loaded with the shooter, which chooses their data set.
+    if (Root::GetPostfix().empty()) throw std::runtime_error("the shooter's levels are not loaded: open it first");
     for (int n = 1; n <= std::min(number + 1, LevelInfo::Count()); ++n) {
         const PackagePtr package = LevelInfo::PackageOf(n);
         const LevelPtr level = LevelInfo::ByNumber(n);
