@@ -20,7 +20,8 @@ bool HasLevels(const Data::Root& root) {
 bool Load() {
     Debugger::Assert(!OnMergeLevels.Empty(), "you must set OnMergeLevels");
     std::string target = Settings::GetString(DATA_SET_KEY);
-    if (std::ranges::count(dataSetNames, target) == 0) {
+    // The master set is chosen only in the editor, which keeps it.
+    if (std::ranges::count(dataSetNames, target) == 0 && target != MASTER_NAME) {
         const auto share =
             std::ranges::upper_bound(dataSetRatios, QZCommon::QZTool::GetUniqueIndex(UNIQUE_INDEX_RANGE));
         target = share == dataSetRatios.end() ? MASTER_NAME : dataSetNames[share - dataSetRatios.begin()];

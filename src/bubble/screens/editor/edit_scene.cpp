@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/registry.h"
+#include "engine/device/settings.h"
 #include "platform/runtime/platform.h"
 #include "shell/game_manager.h"
 #include "ui/scene/scene.h"
@@ -317,6 +318,8 @@ void EditSceneHandler::OnClickDataSet() {
     const auto at = std::ranges::find(dataSetNames, current);
     const std::size_t next = at == dataSetNames.end() ? 0 : (at - dataSetNames.begin() + 1) % dataSetNames.size();
     Root::SetPostfix(dataSetNames[next]);
+    // The same saves open the editor on the same data set.
+    Settings::SetString(DataSetLoader::DATA_SET_KEY, dataSetNames[next]);
     Root::Reload();
     if (dataSet) dataSet->SetText("DataSet : " + Root::GetPostfix());
     Reload();
