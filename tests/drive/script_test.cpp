@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/stage.h"
 #include "engine/core/files.h"
+#include "engine/core/loop.h"
 #include "support/support.h"
 
 namespace dawdle::drive {
@@ -13,6 +15,15 @@ using testing::HasSubstr;
 const Command kMishaps[] = {
     {"complain", [](Player&, Words&) { Log::Error("a complaint"); }},
     {"crash", [](Player&, Words&) { std::abort(); }},
+    // Work of the next frame that keeps the main thread busy for longer than a player bears.
+    {"stall",
+     [](Player&, Words&) {
+         PostToMainThread([] {
+             const double start = ThreadMilliseconds();
+             while (ThreadMilliseconds() - start < 1200) {
+             }
+         });
+     }},
 };
 
 struct Outcome {
@@ -40,6 +51,7 @@ TEST(Scripts, EveryKindOfFailureNamesItsLine) {
         {"complain\nwait 1", "test.play:3: an error was logged: a complaint"},
         {"expect error \"a complaint\"", "never came"},
         {"crash", "test.play:2: "},
+        {"wait 0.2\nstall\nwait 0.1", "test.play:4: an error was logged: Frame"},
         {"call ShooterStage.ClearUpTo 9", "test.play:2: the shooter's levels are not loaded"},
         {"set @nobody:Image.enabled false", "test.play:2: there is no object nobody"},
     };

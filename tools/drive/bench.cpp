@@ -1,5 +1,4 @@
 #include <malloc.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -40,13 +39,6 @@ double StatusMebibytes(std::string_view key) {
     return 0;
 }
 
-/// The CPU time of the calling thread alone, which other programs on a busy machine disturb far less than the clock.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
 double ResidentMebibytes() {
     long size = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
@@ -56,17 +48,18 @@ double ResidentMebibytes() {
 /// What was measured of one game.
 struct Measures {
     double openMs = 0, residentMib = 0;
-    std::vector<double> logicMs, frameMs, drawingCpuMs, triangles;
+    /// `frameMs` of frames drawn whole; `partMs` of the same drawn only where they changed, as a window draws them.
+    std::vector<double> logicMs, frameMs, partMs, drawingCpuMs, triangles;
     int drawCalls = 0;
 
     void Print(const std::string& name) const {
         fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                   R"("frame_p50_ms": {:.2f}, "draw_cpu_p50_ms": {:.2f}, "draw_calls": {}, "triangles_p50": {:.0f}, )"
-                   R"("rss_mib": {:.0f}}})"
+                   R"("frame_p50_ms": {:.2f}, "part_p99_ms": {:.2f}, "part_p50_ms": {:.2f}, )"
+                   R"("draw_cpu_p50_ms": {:.2f}, "draw_calls": {}, "triangles_p50": {:.0f}, "rss_mib": {:.0f}}})"
                    "\n",
                    name, openMs, Percentile(logicMs, 0.99), Percentile(frameMs, 0.99), Percentile(frameMs, 0.5),
-                   Percentile(drawingCpuMs, 0.5), drawCalls, Percentile(triangles, 0.5),
-                   std::max(residentMib, ResidentMebibytes()));
+                   Percentile(partMs, 0.99), Percentile(partMs, 0.5), Percentile(drawingCpuMs, 0.5), drawCalls,
+                   Percentile(triangles, 0.5), std::max(residentMib, ResidentMebibytes()));
     }
 };
 
@@ -77,18 +70,26 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
         constexpr int kSettleFrames = 30;
         const auto started = Clock::now();
         Stage stage(WithOptionsOf(demo.script, options));
-        Display& display = stage.OpenDisplay(true);
+        Display& display = stage.OpenDisplay();
         Measures measures;
         bool opening = false, opened = false;
+        // Each frame is drawn in part, as a window draws it, and then again whole over it.
         stage.stepFrame = [&] {
             const auto start = Clock::now();
             StepFrame();
-            const double logic = MillisecondsSince(start), drawingStart = ThreadMilliseconds();
+            const double logic = MillisecondsSince(start);
+            display.Draw();
+            display.Finish();
+            const double inPart = MillisecondsSince(start);
+            const auto wholeStart = Clock::now();
+            const double drawingStart = ThreadMilliseconds();
+            display.ShowAgain();
             display.Draw();
             display.Finish();
             if (opening) return;
             measures.logicMs.push_back(logic);
-            measures.frameMs.push_back(MillisecondsSince(start));
+            measures.partMs.push_back(inPart);
+            measures.frameMs.push_back(logic + MillisecondsSince(wholeStart));
             measures.drawingCpuMs.push_back(ThreadMilliseconds() - drawingStart);
             measures.drawCalls = std::max(measures.drawCalls, display.DrawCalls());
             measures.triangles.push_back(static_cast<double>(display.Triangles()));

@@ -6,11 +6,14 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 
 #include "app/app.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_output.h"
+#include "engine/content/scenes.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/openers.h"
 #include "engine/device/device.h"
@@ -24,12 +27,19 @@ constexpr unsigned kHangSeconds = 120;
 constexpr int kReported = 3; ///< the exit code of a process that has said why it failed
 constexpr std::size_t kPlaceSize = 512;
 
+/// A window draws every frame; a script draws one in so many, where it changed, which takes the same way for a tenth
+/// of the time.
+constexpr int kDrawEvery = 6;
+/// A frame's own work, the game's step and its drawing, past which a player sees the game stall. The sanitizers
+/// make the same work some three times slower.
+constexpr double kLongestFrameMs = __has_feature(address_sanitizer) ? 1000 : 250;
+
 /// Shared with the parent process, which reads it after a crash.
 char* place = nullptr;
 
 } // namespace
 
-Stage::Stage(DriveOptions given) : options(std::move(given)), stepFrame(StepFrame) {
+Stage::Stage(DriveOptions given) : options(std::move(given)), stepFrame([this] { PlayFrame(); }) {
     using namespace std::chrono;
     SeedRandom(options.seed);
     Calendar::Set(sys_days(2025y / June / 15) + 12h);
@@ -37,9 +47,11 @@ Stage::Stage(DriveOptions given) : options(std::move(given)), stepFrame(StepFram
     App::Prepare(options.app);
     if (!options.shots.empty()) OpenDisplay();
     if (!options.hear.empty() && !SoundOutput::OpenLoopback()) throw AppFault("cannot mix into memory");
+    sceneWatch = Scenes::Loaded().Subscribe(Lifetime::Forever(), [this](const std::string&) { opening = true; });
 }
 
 Stage::~Stage() {
+    Scenes::Loaded().Unsubscribe(sceneWatch);
     if (pictures.size() < 2) return;
     constexpr int kColumns = 4, kCellWidth = 400;
     Guarded(nullptr, [&] { ContactSheet(pictures, kColumns, kCellWidth).SavePng(options.shots / "sheet.png"); });
@@ -61,6 +73,21 @@ void Stage::Step(int frames) {
         if (!options.hear.empty()) std::ranges::copy(SoundOutput::Hear(Time::kFrameStep), std::back_inserter(mix));
         ThrowSurprises();
     }
+}
+
+void Stage::PlayFrame() {
+    const double start = ThreadMilliseconds();
+    StepFrame();
+    const bool drawn = Time::FrameCount() % kDrawEvery == 0;
+    if (drawn) {
+        Display& shown = OpenDisplay();
+        if (shown.Draw()) shown.Present();
+    }
+    const double taken = ThreadMilliseconds() - start;
+    // A scene's loading and the first drawing of what it shows (its pictures unpacked, its shaders compiled) are its
+    // opening, which has a budget of its own.
+    if (!opening && taken > kLongestFrameMs) Log::Error("Frame {} took {:.0f} ms", Time::FrameCount(), taken);
+    if (drawn) opening = false;
 }
 
 void Stage::Open(const std::string& name) {
@@ -110,6 +137,12 @@ void Stage::WriteMix() const {
 
 void Stage::ThrowSurprises() {
     for (const auto& text : faults.TakeSurprises()) throw AppFault("an error was logged: " + text);
+}
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 bool RunIsolated(const std::function<void()>& work) {

@@ -15,7 +15,7 @@ struct DriveOptions {
     Options app;
     int seed = 1;
     int frames = 2000;           ///< of a soak
-    std::filesystem::path shots; ///< empty: no picture is taken and nothing is drawn
+    std::filesystem::path shots; ///< empty: no picture is taken
     std::filesystem::path hear;  ///< a WAV file for the mix, which is then measured; empty: nothing is heard
 };
 
@@ -44,10 +44,13 @@ public:
 
     const DriveOptions options;
     FaultWatch faults;
-    std::function<void()> stepFrame;             ///< replaces `StepFrame`, for measuring
+    /// Steps the game by a frame and draws it where it changed, as a window does; replaced for measuring.
+    std::function<void()> stepFrame;
     std::function<void(bool done)> watchOpening; ///< hears each `Open` begin and end
 
 private:
+    /// Logs an error when the frame's own work, without the script's, takes so long that a player sees it stall.
+    void PlayFrame();
     void ThrowSurprises();
 
     void WriteMix() const;
@@ -56,7 +59,12 @@ private:
     std::vector<LabelledSnapshot> pictures;
     std::vector<float> mix;
     bool booted = false;
+    int sceneWatch = 0;
+    bool opening = true; ///< from a scene's loading to the first frame drawn after it
 };
+
+/// The CPU time of the calling thread alone, which other programs on a busy machine disturb far less than the clock.
+double ThreadMilliseconds();
 
 /// Runs `work` in a process of its own, since the app cannot be reset. False when it threw, crashed or hung, which is
 /// reported with the place last given to `NotePlace`.

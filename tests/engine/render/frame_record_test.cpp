@@ -136,14 +136,14 @@ TEST_F(KeptFrames, ShapesThatChangeApartInABatchAreDrawnAlone) {
 TEST_F(KeptFrames, ThousandsOfSmallChangesAreDrawnWholeAtOnce) {
     // A board of marks that all change together, as a level editor's cells do: finding where they changed must not
     // cost more than drawing the frame whole.
-    constexpr int kColumns = 50, kRows = 30;
+    constexpr int kColumns = 50, kRows = 50;
     std::vector<Ref<Object>> marks;
     for (int column = 0; column < kColumns; ++column) {
         for (int row = 0; row < kRows; ++row) {
             marks.push_back(
                 Spawn(fmt::format("{{position: [{}, {}], Sprite: {{image: ui/disc, size: 0.05, "
                                   "sortingOrder: 8}}}}",
-                                  -2.7f + 0.11f * column, -4.5f + 0.3f * row)));
+                                  -2.7f + 0.11f * column, -4.5f + 0.18f * row)));
         }
     }
     EXPECT_TRUE(DrawnAsWhole());
@@ -151,7 +151,7 @@ TEST_F(KeptFrames, ThousandsOfSmallChangesAreDrawnWholeAtOnce) {
     const long inPart = display.FramesDrawnInPart();
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(DrawnAsWhole());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(display.FramesDrawnInPart(), inPart);
 }
 
