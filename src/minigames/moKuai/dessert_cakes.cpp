@@ -35,6 +35,7 @@ void enterGame_tianPinDanGao::OnEnable() {
         Delay(allTweens, kIntroSeconds, [this] {
             aniObj->SetActive(false);
             canControl = true;
+            if (hint) hint->SetActive(true);
         });
     });
 }
@@ -192,9 +193,9 @@ void tianPinDanGao_foodBtn::OnPointerDown(const PointerEvent&) {
 }
 
 REGISTER_COMPONENT(enterGame_tianPinDanGao, foodImgs, handFoodImg, mousePoint, curNaiPaoImg, curShuiGuoImg_1,
-                   curShuiGuoImg_2, curShuiGuoImg_3, curQiaoKeLi_1, curQiaoKeLi_2, curMianBaoImg, aniObj, btn_canel,
-                   btn_next, curFoodPar, panZi_1, panZi_2, panZi_3, canControl, lastPanZiIndex, SelectFood, ClearFood,
-                   NextFood);
+                   curShuiGuoImg_2, curShuiGuoImg_3, curQiaoKeLi_1, curQiaoKeLi_2, curMianBaoImg, aniObj, hint,
+                   btn_canel, btn_next, curFoodPar, panZi_1, panZi_2, panZi_3, canControl, lastPanZiIndex, SelectFood,
+                   ClearFood, NextFood);
 REGISTER_COMPONENT(tianPinDanGao_UiFromMouse, enterGame_TianPinDanGao_1, curFoodPar, isInFoodAera, FollowMouseMove,
                    HandMouseUp, HandPutFirut, HandPutQiaoKeLi);
 REGISTER_COMPONENT(tianPinDanGao_foodBtn, enterGame_TianPinDanGao_1);

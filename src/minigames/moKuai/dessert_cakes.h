@@ -22,6 +22,7 @@ public:
     Ref<Image> curNaiPaoImg, curShuiGuoImg_1, curShuiGuoImg_2, curShuiGuoImg_3, curQiaoKeLi_1, curQiaoKeLi_2;
     Ref<Image> curMianBaoImg;
     Ref<Object> aniObj; ///< the intro
+    Ref<Object> hint;   ///< how to play, shown only once the pieces can be dragged
     Ref<Object> btn_canel, btn_next;
     Ref<Object> curFoodPar; ///< the cake being built
     Ref<Object> panZi_1, panZi_2, panZi_3;
