@@ -22,7 +22,7 @@ public:
     void OnDestroy() override { allTweens.KillAll(); }
 
     void OnFrame() override {
-        if (Input::PointerReleased() && curHuangGuaTween) {
+        if (Input::PointerReleased() && hasStroke) {
             curHuangGuaTween.Pause();
             StopSound();
         }
@@ -38,19 +38,22 @@ public:
         curHuangGua->SetLocalScale(Vec3(1));
         curHuangGua->SetActive(true);
         curHuangGuaTween = {};
+        hasStroke = false;
         GameStage = 1;
         isPlayingTween = false;
     }
 
     /// The peeler went down: the stroke in play goes on, and the next follows at once when one ends.
     void getMouseDown() {
-        if (!curHuangGuaTween) {
+        if (!hasStroke) {
             const auto& [from, to] = Stroke(GameStage);
             curHuangGua->SetPosition(from->Position());
             curHuangGuaTween = allTweens.Add(Tween::Move(curHuangGua, to->Position(), strokeSeconds));
+            hasStroke = true;
             curHuangGuaTween.OnComplete(allTweens, [this] {
+                // The last stroke stays the current one once it is over, so that later presses move nothing.
                 if (++GameStage > 3) return;
-                curHuangGuaTween = {};
+                hasStroke = false;
                 getMouseDown();
             });
             isPlayingTween = true;
@@ -94,6 +97,7 @@ private:
     static void StopSound() { MyAudios::Instance()->audioSources.at(0)->clip = {}; }
 
     Tween curHuangGuaTween;
+    bool hasStroke = false; ///< a finished tween tests false, but a finished last stroke is still the current one
     std::vector<Ref<Object>> curHuangGuaPians;
     TweenList allTweens;
 };
