@@ -26,7 +26,7 @@ public:
     Asset<SoundClip> winClip;
 
     void OnCreate() override {
-        reStartText->SetText(Box::IsChinese() ? "重来" : "restart");
+        reStartText->SetText(Box::IsChinese() ? "重来" : "Restart");
         curMap = 1;
         StartGame();
     }
