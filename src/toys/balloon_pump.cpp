@@ -1,6 +1,7 @@
 #include "engine/game_kit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sprites/particles.h"
+#include "engine/ui/hints.h"
 #include "shell/box.h"
 
 namespace dawdle {
@@ -30,6 +31,8 @@ public:
     float timerPompaGiu = 0;
     Color vecchioColore{0, 0, 0, 0};
     Color colore{1, 1, 1, 1};
+    Ref<Hint> suggerimento;       ///< "hold to pump", shown again after a stroke too short to blow in much
+    float pressioneBreve = 0.45f; ///< seconds: a press shorter than this is such a stroke
 
     void ToccaPompa() {
         if (!pompaGiu) Pompa();
@@ -39,7 +42,11 @@ public:
         GestoreSuoni::Instance()->Play(suonoPompa, 1, 0.1f, 1, 0);
         Box::Vibrate(4);
     }
-    void LasciaPompa() { pompaGiu = false; }
+    void LasciaPompa() {
+        // Quick strokes blow in next to nothing, as the air only flows once the pump has been held a while.
+        if (pompaGiu && timerPompaGiu < pressioneBreve && suggerimento) suggerimento->Show();
+        pompaGiu = false;
+    }
     void Colora();
     void StaccaPalloncino();
     /// One stroke's worth of air at once, the more the higher the plunger stands.
@@ -99,7 +106,7 @@ void Balloons::GonfiaPalloncino() {
 REGISTER_COMPONENT(Balloons, meshPompa, meshPalloncino, numPalloncino, velocitaSalitaPompa, velocitaPressionePompa,
                    durataPompaggio, velocitaSgonfio, velocitaGonfio, sogliaTempoPompa, particelle, colori, suonoPompa,
                    suonoEsplosione, scrittaPunti, pallonciniScoppiati, valorePompa, valorePalloncino, isPumping,
-                   pompaGiu, timerPompaGiu, vecchioColore, colore, ToccaPompa, Pompa, LasciaPompa, Colora,
-                   StaccaPalloncino, GonfiaPalloncino);
+                   pompaGiu, timerPompaGiu, vecchioColore, colore, suggerimento, pressioneBreve, ToccaPompa, Pompa,
+                   LasciaPompa, Colora, StaccaPalloncino, GonfiaPalloncino);
 
 } // namespace dawdle
