@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "engine/animation/spring_bones.h"
@@ -42,6 +43,8 @@ public:
     std::vector<Ref<PallaNatale>> palleNatale; ///< a broken one leaves an empty place
     Ref<Object> pallaPresa;
     Ref<Body3D> pallaRigid;
+    std::vector<Ref<Object>> puntiAggancio; ///< the marks of where a bauble can hang, shown while one is held
+    Ref<Object> segnoAggancio;              ///< behind the held bauble while letting it go still would hang it
 
     void OnPress(Ref<Object> palla);
     void OnKeep(const Tocco& tocco);
@@ -54,6 +57,12 @@ public:
     /// Baubles hanging on the tree, and baubles not yet broken.
     int Attaccate() const;
     int Intere() const;
+    /// Whether the held bauble is over a branch, where letting it go still hangs it.
+    bool SuRamo() const;
+
+private:
+    void MostraAggancio(bool shown);
+    std::optional<Hit3D> RaggioAlbero() const;
 };
 
 namespace {
@@ -67,6 +76,7 @@ constexpr float kShakeKick = 0.2f;
 constexpr float kBrokenBehind = 1.3f;
 constexpr float kBrokenHangingZ = -4.42f;
 constexpr int kChannelHang = 0, kChannelCrash = 1;
+constexpr float kGlowBehind = 0.4f;
 
 void SetTouchable(const Ref<Object>& palla, bool on) {
     if (const Ref<Touchable> touchable = palla->Get<Touchable>()) touchable->SetEnabled(on);
@@ -87,8 +97,25 @@ void PallaNatale::RompiPalla(bool attaccata) {
     Destroy(object);
 }
 
+void Pino::MostraAggancio(bool shown) {
+    for (const Ref<Object>& points : puntiAggancio)
+        if (points) points->SetActive(shown);
+    if (segnoAggancio && !shown) segnoAggancio->SetActive(false);
+}
+
+std::optional<Hit3D> Pino::RaggioAlbero() const {
+    return Physics3D::Raycast({pallaRigid->Position(), kForward}, kRayLength, layerMaskAlbero);
+}
+
+bool Pino::SuRamo() const {
+    if (!pallaPresa || !pallaRigid) return false;
+    const std::optional<Hit3D> hit = RaggioAlbero();
+    return hit && hit->object && hit->object->layer == kLayerRami;
+}
+
 void Pino::OnPress(Ref<Object> palla) {
     if (!palla) return;
+    MostraAggancio(true);
     pallaPresa = palla;
     pallaRigid = palla->Get<Body3D>();
     SetTouchable(palla, false);
@@ -106,13 +133,13 @@ void Pino::OnKeep(const Tocco& tocco) {
 }
 
 void Pino::OnRelease(const Tocco& tocco) {
+    MostraAggancio(false);
     if (!pallaPresa || !pallaRigid) {
         pallaPresa = {};
         pallaRigid = {};
         return;
     }
-    const Vec3 from = pallaRigid->Position();
-    const std::optional<Hit3D> hit = Physics3D::Raycast({from, kForward}, kRayLength, layerMaskAlbero);
+    const std::optional<Hit3D> hit = RaggioAlbero();
     const bool still = Length(ZelvinoFramework::AzzeraAsse(tocco.deltaWorld, Asse::z)) < kStillStep;
     if (hit && hit->object && hit->object->layer == kLayerRami && still) {
         pallaRigid->SetKinematic(true);
@@ -153,6 +180,11 @@ void Pino::Shake() {
 void Pino::OnFrame() {
     if (rami) rami->force = gravita;
     gravita.x = Input::Acceleration().x * kTiltSway;
+    if (segnoAggancio) {
+        const bool over = SuRamo();
+        segnoAggancio->SetActive(over);
+        if (over) segnoAggancio->SetPosition(pallaRigid->Position() + kForward * kGlowBehind);
+    }
 }
 
 int Pino::Attaccate() const {
@@ -174,7 +206,7 @@ int Pino::Intere() const {
 REGISTER_COMPONENT(PallaNatale, sogliaRottura, velocitaEsplosionePezzi, suonoPallaRotta, pallaIntera, pallaSpezzata,
                    pezziPallaRotta, isRotta, RompiPalla);
 REGISTER_COMPONENT(Pino, potenzaThrow, velocitaDrag, velocitaMassima, potenzaShake, layerMaskAlbero,
-                   suonoPallinaAttaccata, gravita, rami, palleNatale, pallaPresa, pallaRigid, OnPress, OnKeep,
-                   OnRelease, StaccaPallina, Shake, Attaccate, Intere);
+                   suonoPallinaAttaccata, gravita, rami, palleNatale, pallaPresa, pallaRigid, puntiAggancio,
+                   segnoAggancio, OnPress, OnKeep, OnRelease, StaccaPallina, Shake, Attaccate, Intere, SuRamo);
 
 } // namespace dawdle
