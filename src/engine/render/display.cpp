@@ -287,6 +287,10 @@ long Display::FramesDrawn() const {
     return state->framesDrawn;
 }
 
+float Display::PixelsPerLogical() const {
+    return static_cast<float>(ScreenInWindow(state->PixelSize()).width) / Screen::Size().x;
+}
+
 long Display::FramesDrawnInPart() const {
     return state->framesInPart;
 }

@@ -87,6 +87,8 @@ public:
     /// lets the rest of the window keep what it showed.
     long FramesShownInPart() const;
 
+    /// How many of the frame's pixels one logical pixel covers across: 0.5 in a window 540 wide.
+    float PixelsPerLogical() const;
     bool Minimised() const;
     void Resize(int width, int height);
     /// In the units of mouse events.

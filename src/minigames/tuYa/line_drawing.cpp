@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/game_kit.h"
-#include "engine/render/picture.h"
+#include "engine/render/display.h"
 #include "engine/render/texture.h"
 
 namespace dawdle {
@@ -39,30 +39,20 @@ std::vector<PixelPoint> BresenhamLine(PixelPoint start, PixelPoint end) {
 
 void tuYa_DrawLines::OnEnable() {
     if (canvasTexture) return;
-    const Vec2 rect = drawingImage->object->Get<UiRect>()->Size();
-    size = PixelPoint(std::lround(rect.x), std::lround(rect.y));
+    // A pixel of the sheet is a pixel of the frame, so that a line one pixel wide shows whole rather than blurred
+    // into a pale half of two.
+    sheetSize = drawingImage->object->Get<UiRect>()->Size();
+    const Display* display = Display::Current();
+    const float density = display ? display->PixelsPerLogical() : 1;
+    size = glm::max(PixelPoint(glm::round(sheetSize * density)), PixelPoint(1));
     canvasTexture = std::make_shared<Texture>(size.x, size.y);
-    // What the sheet comes printed with sits in its middle, whatever the screen's height.
-    if (drawingImage->image) {
-        const auto print = drawingImage->image->CopyPixels();
-        const PixelPoint printSize(print->Width(), print->Height());
-        const PixelPoint shift = (size - printSize) / 2;
-        const PixelRect onSheet =
-            PixelRect{shift.x, shift.y, printSize.x, printSize.y}.Intersection({0, 0, size.x, size.y});
-        const auto from = print->Pixels();
-        const auto to = canvasTexture->Edit(onSheet);
-        for (int y = onSheet.y; y < onSheet.y + onSheet.height; ++y) {
-            const auto row = from.begin() + (y - shift.y) * printSize.x + (onSheet.x - shift.x);
-            std::copy(row, row + onSheet.width, to.begin() + y * size.x + onSheet.x);
-        }
-    }
     drawingImage->SetTexture(canvasTexture);
     const auto pixels = canvasTexture->Pixels();
     canvasColors.assign(pixels.begin(), pixels.end());
 }
 
 Vec2 tuYa_DrawLines::PointOf(Vec2 screen) const {
-    return screen / Vec2(size);
+    return screen / sheetSize;
 }
 
 void tuYa_DrawLines::OnPointerDown(const PointerEvent& event) {

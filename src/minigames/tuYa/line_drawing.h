@@ -16,7 +16,7 @@ using PixelPoint = glm::ivec2;
 std::vector<PixelPoint> BresenhamLine(PixelPoint start, PixelPoint end);
 
 /// A sheet that the finger draws one-pixel lines on, all of them one line that goes on from stroke to stroke; the
-/// right button rubs out a small square. The sheet's texture is as many pixels as its rectangle has units.
+/// right button rubs out a small square. The sheet's texture has as many pixels as the sheet covers in the frame.
 class tuYa_DrawLines : public Component, public PressHandler, public DragHandler {
 public:
     Ref<RawImage> drawingImage;
@@ -39,11 +39,12 @@ private:
     /// Sets a pixel of the copy; one outside the sheet is left alone rather than wrapping into the next row.
     void Put(PixelPoint pixel, Pixel color);
 
-    static constexpr int kEraserReach = 3;               ///< the rubber's square is twice this and one across
-    static constexpr Pixel kLine{0x3D, 0x35, 0x50, 255}; ///< a soft graphite rather than black
+    static constexpr int kEraserReach = 3; ///< the rubber's square is twice this and one across
+    static constexpr Pixel kLine{0, 0, 0, 255};
 
-    PixelPoint size{0};
-    PixelRect changed; ///< of the copy, since the last upload
+    Vec2 sheetSize{0};  ///< of the rectangle, in UI units
+    PixelPoint size{0}; ///< of the texture
+    PixelRect changed;  ///< of the copy, since the last upload
 };
 
 } // namespace dawdle

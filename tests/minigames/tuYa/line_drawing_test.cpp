@@ -1,5 +1,6 @@
 #include "minigames/tuYa/line_drawing.h"
 #include "engine/input/inject.h"
+#include "engine/render/display.h"
 #include "engine/render/texture.h"
 #include "support/fingers.h"
 #include "support/support.h"
@@ -82,6 +83,40 @@ TEST(LineDrawing, TheRubberClearsASquareInsideTheSheetOnly) {
     Inject::MouseUp(MouseButton::Right);
     Step(2);
     EXPECT_EQ(At(*sheet, 20, 31), 1);
+}
+
+TEST(LineDrawing, ALineIsWholeBlackPixelsOfTheFrameWhateverItsScale) {
+    Display display{{.offscreen = true}}; // 540 x 960: a frame pixel for every two of the screen's
+    Spawn("{tag: MainCamera, position: [0, 0, -10], Camera: {background: '#FFFFFF'}}");
+    const auto sheet = Spawn(R"(
+        use: ui/canvas
+        children: [{name: sheet, UiRect: {anchor: stretch}, RawImage: {}, tuYa_DrawLines: {drawingImage: "@."}}]
+    )")
+                           ->GetInChildren<tuYa_DrawLines>();
+    for (const int y : {801, 1200}) {
+        PressAt({100, static_cast<float>(y)});
+        SlideTo({900, static_cast<float>(y)});
+        LiftFinger();
+    }
+    Step(3);
+    display.Draw();
+    const Snapshot picture = display.Capture();
+    ASSERT_EQ(picture.width, 540);
+    // Along the stroke, the darkest pixel of each column across it is black, and the line is one pixel wide.
+    for (const int y : {801, 1200}) {
+        const int row = 959 - y / 2;
+        for (int x = 100; x < 430; x += 7) {
+            int darkest = 255, dark = 0;
+            for (int r = row - 4; r <= row + 4; ++r) {
+                const Pixel at = picture.At(x, r);
+                darkest = std::min<int>(darkest, std::max({at.r, at.g, at.b}));
+                dark += at.r < 128;
+            }
+            EXPECT_LE(darkest, 8) << x << ", " << y;
+            EXPECT_EQ(dark, 1) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(sheet->canvasTexture->Width(), 540);
 }
 
 } // namespace
