@@ -4,6 +4,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "shell/box.h"
 #include "toys/input/tilt.h"
+#include "toys/input/touchable.h"
 
 namespace dawdle {
 
@@ -50,6 +51,10 @@ class Dadi : public Component {
 public:
     std::vector<Ref<Dado>> dadi; ///< the first two are added up
     float potenzaShake = 4, potenzaShakeY = 8, torquePotenza = 6;
+    float potenzaLancio = 0.6f;                 ///< throw speed for each world unit a second of flick
+    float lancioMinimo = 5, lancioMassimo = 14; ///< the slowest and fastest throw a flick makes
+    float lancioDistanza = 0.8f;                ///< world units a flick must cross
+    float lancioTempo = 0.45f;                  ///< seconds a flick may take
     Ref<ShakeTrigger> shakeTrigger;
     Ref<Text> scrittaWins, scrittaLoss, scrittaPunti; ///< the wins, the rolls and the last sum
     Ref<Object> count_title, count_num;               ///< the roll counter's label and number
@@ -63,6 +68,11 @@ public:
     }
 
     void Agita();
+    /// A flick across the box, let go, throws the dice its way, the harder the longer and quicker the flick. It is
+    /// measured from the press to the release, so that a flick over a frame or two counts as much as a slow one.
+    void Lancia(const Tocco& tocco);
+    /// A finger came down on the box, and may flick.
+    void Prendi() { preso = true; }
     void FineShake();
 
 private:
@@ -71,6 +81,7 @@ private:
 
     std::vector<Ref<Body3D>> dadiRigid;
     RoutineHandle checking;
+    bool preso = false; ///< the finger now lifting came down on the box
 };
 
 /// A label that names the dice's target in the box's language.
@@ -123,6 +134,27 @@ void Dadi::Agita() {
     Box::Vibrate(kThrowVibration);
 }
 
+void Dadi::Lancia(const Tocco& tocco) {
+    constexpr int kThrowVibration = 13;
+    if (!std::exchange(preso, false)) return;
+    const Vec3 path = tocco.posizioneFinaleWorld - tocco.posizioneInizialeWorld;
+    const Vec2 across{path.x, path.z};
+    const float length = Length(across);
+    const float seconds = std::max(tocco.tempoFineTocco - tocco.tempoInizioTocco, 1.f / 60);
+    if (length < lancioDistanza || seconds > lancioTempo) return;
+    if (scrittaPunti->object->LocalScale().y != 0) HideSum();
+    const float speed = std::clamp(length / seconds * potenzaLancio, lancioMinimo, lancioMassimo);
+    const auto sign = [] { return RandomInt(0, 2) == 0 ? -1.f : 1.f; };
+    for (const Ref<Body3D>& rigid : dadiRigid) {
+        // Each die takes the flick a little its own way, so that the two part.
+        const Vec2 way = Rotated(across / length, RandomFloat(-12, 12)) * speed;
+        rigid->velocity = {way.x, potenzaShakeY, way.y};
+        rigid->AddTorque(Vec3(sign(), sign(), sign()) * torquePotenza * 2.f, ForceKind::Impulse);
+    }
+    Box::Vibrate(kThrowVibration);
+    FineShake();
+}
+
 void Dadi::FineShake() {
     shakeTrigger->SetEnabled(false);
     checking.Stop();
@@ -156,7 +188,8 @@ Routine Dadi::Controlla() {
 REGISTER_COMPONENT(Dado, rigid, numeri, audioSource, IsFermo, GetNumero, Rumore);
 REGISTER_COMPONENT(ColliderDado, dado, sogliaSuono, oldPosition, velocita);
 REGISTER_COMPONENT(Dadi, dadi, potenzaShake, potenzaShakeY, torquePotenza, shakeTrigger, scrittaWins, scrittaLoss,
-                   scrittaPunti, count_title, count_num, rolls, wins, isChecking, gravita, Agita, FineShake);
+                   scrittaPunti, count_title, count_num, rolls, wins, isChecking, gravita, potenzaLancio, lancioMinimo,
+                   lancioMassimo, lancioDistanza, lancioTempo, Agita, Lancia, Prendi, FineShake);
 REGISTER_COMPONENT(shaiZi_CNEN_tex);
 
 } // namespace dawdle
