@@ -41,6 +41,7 @@ void ShakeTrigger::OnFrame() {
 }
 
 void ShakeTrigger::Shake() {
+    if (!hasShaken) callbackInizioShake.Raise();
     callbackShake.Raise();
     hasShaken = true;
     timerShake = 0;
@@ -53,6 +54,10 @@ void ShakeTrigger::FineShake() {
 
 void AccelerometroGravita::OnFrame() {
     Physics3D::SetGravity({Vec2(Input::Acceleration()) * modificatoreGravita, 0});
+}
+
+void AccelerometroGravita2D::OnFrame() {
+    Physics2D::SetGravity(Vec2(Input::Acceleration()) * modificatoreGravita);
 }
 
 void AccelerometroValore::OnFrame() {
@@ -129,10 +134,11 @@ void GestoreBamboo::InputMio(Vec3 vettore) {
     Physics2D::SetGravity({vettore.x * gravita, vettore.y * gravita - kBambooHang});
 }
 
-REGISTER_COMPONENT(ShakeTrigger, callbackShake, callbackFineShake, tempoPrimaDiConsiderareConclusoLoShake,
-                   accelerometerUpdateInterval, lowPassKernelWidthInSeconds, shakeDetectionThreshold, hasShaken, Shake,
-                   FineShake);
+REGISTER_COMPONENT(ShakeTrigger, callbackShake, callbackFineShake, callbackInizioShake,
+                   tempoPrimaDiConsiderareConclusoLoShake, accelerometerUpdateInterval, lowPassKernelWidthInSeconds,
+                   shakeDetectionThreshold, hasShaken, Shake, FineShake);
 REGISTER_COMPONENT(AccelerometroGravita, modificatoreGravita);
+REGISTER_COMPONENT(AccelerometroGravita2D, modificatoreGravita);
 REGISTER_COMPONENT(AccelerometroValore, rotazioneScript, velocitaLerp, startVelocity, velocitaTransizione, listaSprite,
                    forward, backward, onChange, indiceSprite, isFading, CambiaSprite);
 REGISTER_COMPONENT(ControllerPalleNeve, palleRigid, inclinazione, potenzaInclinazione, accelerometerUpdateInterval,

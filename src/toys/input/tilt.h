@@ -23,10 +23,11 @@ struct ShakeFilter {
     bool Shaken();
 };
 
-/// Raises one event in every frame of a shake, and another once it is over.
+/// Raises one event in every frame of a shake, and another once it is over; `callbackInizioShake` comes once, in its
+/// first frame.
 class ShakeTrigger : public Component, public ShakeFilter {
 public:
-    Event<> callbackShake, callbackFineShake;
+    Event<> callbackShake, callbackFineShake, callbackInizioShake;
     float tempoPrimaDiConsiderareConclusoLoShake = 0.7f; ///< the quiet real seconds that end a shake
     bool hasShaken = false;
 
@@ -42,6 +43,14 @@ private:
 
 /// Makes 3D gravity follow the tilt.
 class AccelerometroGravita : public Component {
+public:
+    float modificatoreGravita = 0; ///< gravity per g
+
+    void OnFrame() override;
+};
+
+/// Makes the flat world's gravity follow the tilt, by the same rule.
+class AccelerometroGravita2D : public Component {
 public:
     float modificatoreGravita = 0; ///< gravity per g
 

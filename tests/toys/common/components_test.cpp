@@ -62,6 +62,7 @@ TEST(ToyButton, ClicksOnlyWhenLetGoOnIt) {
 TEST(ToyTilt, AShakeEndsOnceAndATiltIsNoShake) {
     const auto trigger = Spawn("ShakeTrigger: {}")->Get<ShakeTrigger>();
     const auto shakes = Count(trigger->callbackShake), ends = Count(trigger->callbackFineShake);
+    const auto starts = Count(trigger->callbackInizioShake);
     Step();
     Inject::Tilt(Vec3(1, 0, 0));
     Step(60);
@@ -69,10 +70,14 @@ TEST(ToyTilt, AShakeEndsOnceAndATiltIsNoShake) {
     Inject::Tilt(std::nullopt);
     Inject::ShakeDevice();
     Step(30);
-    EXPECT_GT(*shakes, 0);
+    EXPECT_GT(*shakes, 1);
+    EXPECT_EQ(*starts, 1) << "once, however many frames the shake lasts";
     EXPECT_EQ(*ends, 0);
     StepSeconds(3);
     EXPECT_EQ(*ends, 1);
+    Inject::ShakeDevice();
+    Step(30);
+    EXPECT_EQ(*starts, 2);
 }
 
 TEST(ToyMotion, TravelsToAndFroAndIsFollowedAndWatched) {
