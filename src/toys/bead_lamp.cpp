@@ -147,7 +147,7 @@ void Accelerometro::Scuoti() {
                 bicchiere->canClick = false;
                 bicchiere->btnOffObj->SetActive(true);
                 bicchiere->clipSource->SetEnabled(false);
-                Delay(allTweens, litSeconds, [this] { EndGame(); });
+                MyTool::DelayToDo([this] { EndGame(); }, litSeconds, allTweens);
             } else {
                 laDengGameStage = LaDengGameStage::chongZhiDaoJiShi;
             }

@@ -58,10 +58,12 @@ public:
     void Win() {
         canMove = false;
         MyAudios::Instance()->PlaySound(winClip);
-        Delay(allTweens, kNextMazeSeconds, [this] {
-            curMap = curMap == 1 ? 2 : 1;
-            StartGame();
-        });
+        MyTool::DelayToDo(
+            [this] {
+                curMap = curMap == 1 ? 2 : 1;
+                StartGame();
+            },
+            kNextMazeSeconds, allTweens);
     }
 
     /// Puts the ball back at the start of the maze it is in.

@@ -30,14 +30,18 @@ int FoodId(std::string_view name) {
 
 void enterGame_tianPinDanGao::OnEnable() {
     if (std::exchange(started, true)) return;
-    Delay(allTweens, kIntroDelay, [this] {
-        aniObj->SetActive(true);
-        Delay(allTweens, kIntroSeconds, [this] {
-            aniObj->SetActive(false);
-            canControl = true;
-            if (hint) hint->SetActive(true);
-        });
-    });
+    MyTool::DelayToDo(
+        [this] {
+            aniObj->SetActive(true);
+            MyTool::DelayToDo(
+                [this] {
+                    aniObj->SetActive(false);
+                    canControl = true;
+                    if (hint) hint->SetActive(true);
+                },
+                kIntroSeconds, allTweens);
+        },
+        kIntroDelay, allTweens);
 }
 
 std::vector<Ref<Image>> enterGame_tianPinDanGao::CakeImages() const {

@@ -87,7 +87,7 @@ public:
         follow->enterGame_haiYangQiu_1 = this;
         // The old target, destroyed at the end of the frame, moves too, unseen.
         for (const auto& ball : qius->Children())
-            ball->SetPosition({RandomFloat(minX, maxX), RandomFloat(minY, maxY), 0});
+            ball->SetPosition({MyTool::GetRandomFloatNum(minX, maxX), MyTool::GetRandomFloatNum(minY, maxY), 0});
         targetQiu->SetAsFirstSibling();
         canControl = true;
     }
@@ -107,10 +107,12 @@ public:
     void Win() {
         MyAudios::Instance()->PlaySound(winClip);
         Box::Vibrate(20);
-        Delay(allTweens, kNextDelay, [this] {
-            curTargetNum = curTargetNum % kTargets + 1;
-            StartGame();
-        });
+        MyTool::DelayToDo(
+            [this] {
+                curTargetNum = curTargetNum % kTargets + 1;
+                StartGame();
+            },
+            kNextDelay, allTweens);
     }
 
 private:
