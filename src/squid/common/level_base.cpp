@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "squid/common/common_zr.h"
 #include "squid/common/level_chooser.h"
+#include "squid/common/run.h"
 #include "squid/common/squid_content.h"
 
 namespace dawdle {
@@ -43,6 +44,12 @@ void BaseBeHaviour::onInitAction(Result t_winAction, Result t_loseAciton) {
 void BaseBeHaviour::onResultCB(bool t_iswin, int t_goldcount) {
     if (std::exchange(IsGameOver, true)) return;
     if (const Result report = t_iswin ? m_WinAction : m_Losection) report(t_goldcount);
+}
+
+void BaseBeHaviour::LoseForGood() {
+    if (SquidGameController::Instance()) return onResultCB(false, 0);
+    if (std::exchange(IsGameOver, true)) return;
+    FailPartyGame();
 }
 
 void BaseBeHaviour::FailForEmptyTable(std::string_view table) {

@@ -38,6 +38,9 @@ public:
 
     void onInitAction(Result t_winAction, Result t_loseAciton);
     void onResultCB(bool t_iswin, int t_goldcount);
+    /// Ends the level as lost with no revival offered, as when too little time is left for one: from the menu that is
+    /// the final failure, and in a run, which offers none, the run's own loss (the level is played again).
+    void LoseForGood();
 
     /// Plays a sound of the party games' content, 0.1 to 0.5 seconds from now.
     void onPlayAudio(std::string_view t_name, float Pitch = 1, float randomPitch = 0, float volume = 1);

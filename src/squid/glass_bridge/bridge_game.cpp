@@ -223,7 +223,7 @@ void BridgeGame::showNextStep(bool isShow) {
 
 void BridgeGame::OnFrame() {
     if (QuickClearPressed()) return showGameWin();
-    if (!Input::PointerPressed() || !isCanPlay) return;
+    if (!Input::PointerPressed() || !isCanPlay || isTimeUp) return;
     const auto camera = Camera::Main();
     if (!camera) return;
     for (const auto& hit : Physics3D::RaycastAll(camera->ScreenRay(Input::PointerPosition()), kRayLength)) {
@@ -333,7 +333,7 @@ void BridgeGame::showGameFail() {
             if (timeCount && timeCount->second > kMostSecondsForFinalFailure) {
                 onResultCB(false, 0);
             } else {
-                FailPartyGame();
+                LoseForGood();
             }
         },
         kLossCheckAfter));
@@ -513,18 +513,20 @@ void TimeCount::ShowTime() {
 void TimeCount::timeOut() {
     if (Box::isYouYuGameLongTime()) return;
     if (const auto text = object->GetInChildren<Text>()) text->SetText("00:00");
+    if (!bridgeGame) return;
+    // No row is crossed once the clock has run out, not even by a tap taken during the last landing.
+    bridgeGame->isTimeUp = true;
     allTweens.Add(Delay(this, 0.5f, [this] {
         // A fall that is under way ends through the bridge's loss check instead.
-        if (bridgeGame && bridgeGame->isFalling) return;
-        FailPartyGame();
+        if (bridgeGame && !bridgeGame->isFalling) bridgeGame->LoseForGood();
     }));
 }
 
 REGISTER_DERIVED(BridgeGame, ZR::BaseBeHaviour, glassLine, stageTime, showResultTime, showResultAniTime, isCanPlay,
                  resultList, isShowingResult, curRow, curFailIndex, jumpPower, isStartJump, resKuais, curWayIndex,
-                 hasBreakBoLis, isFalling, isWin, isShineDanger, curBaoZaIndex, glassArr, light_gameing, light_win,
-                 camera_GameingAndGameFail, camera_playerDie, camera_GameWin, npcs, npcAnimators, qiaoKuangs, endPlane,
-                 endPos, endPoint, tipBg, timeObj, dangerousObj, curPlayer, finishAni, bridgeCrackingSound,
+                 hasBreakBoLis, isFalling, isWin, isShineDanger, isTimeUp, curBaoZaIndex, glassArr, light_gameing,
+                 light_win, camera_GameingAndGameFail, camera_playerDie, camera_GameWin, npcs, npcAnimators, qiaoKuangs,
+                 endPlane, endPos, endPoint, tipBg, timeObj, dangerousObj, curPlayer, finishAni, bridgeCrackingSound,
                  boLiSuiKaiSound, qiMaWuAudioSource, bgmAudioSource, game05GameUI, game05Player, timeCount, showResult,
                  showGameFail, FuHuo, jumpEndPos, showGameWin);
 REGISTER_COMPONENT(TimeCount, hour, minute, second, millisecond, a, timeSpend, daoJiShiTimer, daoJiShiTimeCount,

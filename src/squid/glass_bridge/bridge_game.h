@@ -51,6 +51,7 @@ public:
     int curWayIndex = 0;               ///< rows crossed
     std::vector<std::string> hasBreakBoLis;
     bool isFalling = false, isWin = false, isShineDanger = false;
+    bool isTimeUp = false; ///< the clock has run out: no more taps are taken
     int curBaoZaIndex = 0; ///< the next row to break at the win
 
     // Set by the content.

@@ -219,7 +219,7 @@ void WoodenManController::onSetGameResult(bool iswin) {
     const Map_level1& row = m_CurrentMap_level1Data;
     const int gold = iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0;
     const auto report = [this, iswin, gold] {
-        if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return FailPartyGame();
+        if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return LoseForGood();
         PauseAllGameAudioSource();
         onResultCB(iswin, gold);
     };

@@ -386,7 +386,7 @@ void Level_02_Controller::onLevelResultCB(bool iswin) {
     onSetEngraveCakeState(false);
     if (keYingAudioSource && keYingAudioSource->IsPlaying()) keYingAudioSource->Stop();
     const auto end = [this, iswin] {
-        if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return FailPartyGame();
+        if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return LoseForGood();
         PauseAllGameAudioSource();
         const Map_level2& row = m_CurrentMap_level2Data;
         onResultCB(iswin, iswin ? CommonZR::onGetRandomNumber(row.level_gold_min, row.level_gold_max) : 0);
