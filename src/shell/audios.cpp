@@ -29,7 +29,8 @@ void MyAudios::PlaySound(const Asset<SoundClip>& clip, bool isloop, float volume
     // A game may have emptied the source early; the timer of that sound must not cut this one short.
     const std::string timer = "MyAudios source " + std::to_string(free - audioSources.begin());
     Tween::KillById(timer);
-    if (!isloop) Delay(allTweens, clip->Length(), [source] { source->clip = {}; }).Id(timer);
+    // The timer dies with its source, which a scene may take away before the sound has ended.
+    if (!isloop) Delay(allTweens, clip->Length(), [source] { source->clip = {}; }).OwnedBy(source).Id(timer);
 }
 
 void MyAudios::PlayBtnSound() {

@@ -145,6 +145,12 @@ TEST(ShellSounds, ThePoolDropsWhatItCannotHoldAndFreesItsSources) {
     for (int sound = 0; sound < 2; ++sound) player->PlaySound(clip, true);
     StepSeconds(clip->Length() + 0.1f);
     EXPECT_EQ(taken(), 2);
+
+    // A source taken away mid-sound, as with the scene that held it, takes its timer with it.
+    player->Reset();
+    player->PlaySound(clip);
+    DestroyNow(player->audioSources.front());
+    StepSeconds(clip->Length() + 0.1f);
 }
 
 TEST(ShellSounds, AToyChannelIsCutOffOrWaitedFor) {
