@@ -71,9 +71,15 @@ void RedCardController::Landed() {
 void RedCardController::OnContactEnter(const Contact3D& contact) {
     const std::string& other = contact.other->name;
     if (!IsRedCard) {
-        if (std::exchange(isblueplay, true)) return;
-        Slap();
-        if (other == kTable) Landed();
+        // A fast card may sink through the red card's edge and meet the table in the same step, and the contacts of
+        // a step come in no set order: of those, the first met on the way down is the highest, and it is the one
+        // that counts. It is settled once the step's contacts are all in.
+        if (isblueplay || (firstStep && *firstStep != Time::PhysicsStepCount())) return;
+        firstStep = Time::PhysicsStepCount();
+        if (firstMet.empty() || contact.point.y > firstMetHeight) {
+            firstMet = other;
+            firstMetHeight = contact.point.y;
+        }
         return;
     }
     if (!isblueplay && other == kBlueCard) {
@@ -87,6 +93,14 @@ void RedCardController::OnContactEnter(const Contact3D& contact) {
         Slap();
         Landed();
     }
+}
+
+void RedCardController::OnFrame() {
+    // Frames come after their physics steps, so the first step's contacts are all in by now.
+    if (IsRedCard || isblueplay || firstMet.empty()) return;
+    isblueplay = true;
+    Slap();
+    if (firstMet == kTable) Landed();
 }
 
 float Level_07_Controller::TimesForDistance(float distance) {
@@ -269,8 +283,10 @@ void Level_07_Controller::onPlayPlayPaperAnaimtion(std::function<void()> t_actio
         m_LandingReported = true;
         FinishLater(t_action);
     });
-    // A red card that hops onto the blue one and stays there never reports a landing, which would leave the
-    // player with no way on: past the longest fall the card is turned and the result shows all the same.
+    // A red card that hops onto the blue one and stays there never reports a landing (a blue card dropped about a
+    // unit from it does so), and by the rules of the throw no result would ever show, leaving the player with no
+    // way on. Here that rule is departed from on purpose: past the longest fall the red card is turned and the
+    // result shows all the same.
     Delay(this, settleTime, [this, t_action] {
         if (m_LandingReported) return;
         m_Red_PaperRigidbody->onTurnCard();

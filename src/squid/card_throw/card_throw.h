@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/game_kit.h"
 #include "engine/physics3d/body3d.h"
@@ -22,11 +24,16 @@ public:
     void onTurnCard();
 
     void OnStart() override;
+    void OnFrame() override;
     void OnContactEnter(const Contact3D& contact) override;
 
 private:
     void Slap();
     void Landed();
+
+    std::optional<int> firstStep; ///< the blue card's: the physics step of its first contacts
+    std::string firstMet;         ///< of those, the highest so far
+    float firstMetHeight = 0;
 
     Ref<Body3D> m_rigidbody;
     std::function<void()> m_OverCB;

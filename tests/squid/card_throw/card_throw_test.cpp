@@ -1,6 +1,7 @@
 #include "squid/card_throw/card_throw.h"
 
 #include "engine/content/resources.h"
+#include "engine/device/device_calls.h"
 #include "engine/ui/button.h"
 #include "support/fingers.h"
 #include "support/support.h"
@@ -86,6 +87,33 @@ TEST(CardThrow, ACardThatNeverLandsStillEndsTheThrow) {
     StepSeconds(0.2f);
     EXPECT_TRUE(FindObject("bt_yestime"));
     EXPECT_NEAR((FindObject("Paper_Red")->Rotation() * kUp).y, -1, 0.01); // face up
+}
+
+TEST(CardThrow, OnlyWhatTheBlueCardMeetsFirstCounts) {
+    // Dropped along the line of its swing, from right over the red card to clear of it. Over the red card it comes
+    // down on it and reports nothing, even where it sinks through the red card's edge onto the table in one step: a
+    // buzz then comes only from the red card's own landing after its hop. Clear of it, it lands on the table.
+    for (const float distance : {0.f, 0.5f, 1.f, 1.4f, 1.8f, 2.2f, 2.6f, 3.f, 3.4f, 4.f}) {
+        SCOPED_TRACE(distance);
+        DeviceCalls::Clear();
+        const auto cards = NewThrow();
+        cards->onStartGame(true, 10, {});
+        Press("bt_freeplay");
+        ASSERT_TRUE(StepUntil([&] { return cards->IsShowPlayPaperTip; }, 2));
+        Tween::PauseOf(cards); // the swing
+        const auto red = FindObject("Paper_Red"), blue = FindObject("Paper_Blue");
+        const Vec3 along = Normalized(Vec3{-6, 0, 3});
+        blue->SetLocalPosition(Vec3{red->LocalPosition().x, 6, red->LocalPosition().z} + along * distance);
+        TapAt({540, 900});
+        EXPECT_NEAR(cards->BlueDistance(), distance, 0.05f);
+        ASSERT_TRUE(StepUntil([] { return FindObject("bt_yestime") != nullptr; }, cards->settleTime + 3));
+        const auto watcher = red->Get<RedCardController>();
+        const int landings = watcher->isblueplay ? (watcher->islistergrond ? 0 : 1) : 1;
+        EXPECT_EQ(DeviceCalls::Count("vibration"), landings) << (watcher->isblueplay ? "hit" : "missed");
+        EXPECT_NEAR((red->Rotation() * kUp).y, -1, 0.01); // face up
+        Destroy(cards->object);
+        Step();
+    }
 }
 
 } // namespace
