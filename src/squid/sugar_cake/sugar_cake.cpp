@@ -240,10 +240,23 @@ void Level_02_Controller::onSetEngraveCakePath(int index) {
             m_CurrentSugarCakeMainController = m_allSugarCakeObjList[index]->Get<SugarCakeMainController>();
         }
     }
+    ShowOtherTins(false);
     m_TipOperationNode->SetActive(true);
     IsEngraveCake = true;
     cam_toBing_worldPos = m_ModelCamera->Position();
     cam_toBing_worldAngle = m_ModelCamera->Euler();
+}
+
+void Level_02_Controller::ShowOtherTins(bool shown) {
+    // The chosen tin's lid goes too, which lies beside the plate once lifted off.
+    if (const auto lids = object->Find("Table/All_Dalgona_Cover")) {
+        for (const auto& lid : lids->Children()) lid->SetActive(shown);
+    }
+    if (const auto shades = object->Find("Table/shades")) {
+        for (int k = 0; k < shades->ChildCount(); ++k) {
+            if (k != m_CurrentSelectIndex) shades->Child(k)->SetActive(shown);
+        }
+    }
 }
 
 void Level_02_Controller::onPlayFirstOpenCakeAnaimation() {
@@ -384,6 +397,7 @@ void Level_02_Controller::onLevelResultCB(bool iswin) {
     m_IsStartGame = false;
     IsEngraveCake = false;
     onSetEngraveCakeState(false);
+    ShowOtherTins(true);
     if (keYingAudioSource && keYingAudioSource->IsPlaying()) keYingAudioSource->Stop();
     const auto end = [this, iswin] {
         if (!iswin && m_TotalTime - m_SmallTotalTime <= kTooLateToRevive) return LoseForGood();

@@ -70,6 +70,9 @@ private:
     void onPlayCameraFocusingAniamtion(Vec3 target);
     void onPlayCakeCoverOpenAniamtion(Ref<Object> cover, Action onOpen);
     void onSetEngraveCakePath(int index);
+    /// The tins and the shades of those not chosen: a tall screen would show one of them at the foot of the
+    /// carving's close view.
+    void ShowOtherTins(bool shown);
     void onPlayFirstOpenCakeAnaimation();
     void onSetEngraveCakeState(bool isEngrave);
     void onPress(Vec2 point);
