@@ -98,6 +98,14 @@ void Player::OnPhysicsStep() {
     if (!isRunning) return;
     object->Translate(kForward * (moveSpeed * RunningMan::moveSpeed), Space::Local);
     Steer();
+    Lean();
+}
+
+void Player::Lean() {
+    constexpr float kSettle = 6;           ///< of the lean, in each second
+    constexpr float kRoll = 16, kYaw = 28; ///< degrees at the full lean
+    lean -= lean * std::min(kSettle * Time::kPhysicsStep, 1.f);
+    if (const auto rig = object->Find("rig")) rig->SetLocalEuler({0, kYaw * lean, -kRoll * lean});
 }
 
 void Player::Steer() {
@@ -111,8 +119,15 @@ void Player::Steer() {
     timer += Time::kPhysicsStep * Time::Scale();
     if (timer <= offsetTime) return;
     const float x = object->LocalPosition().x;
-    if (currentPos.x < lastPos.x && x >= -kBound) object->Translate(kLeft * kStep, Space::Local);
-    if (currentPos.x > lastPos.x && x <= kBound) object->Translate(kRight * kStep, Space::Local);
+    constexpr float kLeanPerStep = 0.35f;
+    if (currentPos.x < lastPos.x && x >= -kBound) {
+        object->Translate(kLeft * kStep, Space::Local);
+        lean = std::max(lean - kLeanPerStep, -1.f);
+    }
+    if (currentPos.x > lastPos.x && x <= kBound) {
+        object->Translate(kRight * kStep, Space::Local);
+        lean = std::min(lean + kLeanPerStep, 1.f);
+    }
     lastPos = currentPos;
     timer = 0;
 }
@@ -286,7 +301,7 @@ void WinPlayer::playWin() {
 }
 
 REGISTER_DERIVED(Fighter, ZR::BaseBeHaviour, penxueEffect, actIndex, State, fightWait, hit_1, hit_2, hit_3);
-REGISTER_DERIVED(Player, Fighter, addHpEffect, minusHpEffect, moveSpeed, isRunning, curHp, isActtacking, isDead,
+REGISTER_DERIVED(Player, Fighter, addHpEffect, minusHpEffect, moveSpeed, isRunning, curHp, isActtacking, isDead, lean,
                  starRun, attack, dead, attackEvent, getCurHp);
 REGISTER_DERIVED(Boss, Fighter, isFighting, curHp, wait, attack, starRun, dead, attackEvent);
 REGISTER_COMPONENT(WinPlayer, wait, playWin);

@@ -55,6 +55,9 @@ public:
     int curHp = 0;
     bool isActtacking = false; ///< a punch or the last blow is under way
     bool isDead = false;
+    /// How hard the runner is steering, from -1 (left) to 1 (right): the body leans and turns with it, since the
+    /// camera keeps the runner in the middle of the screen.
+    float lean = 0;
 
     static Ref<Player> Instance() { return instance; }
 
@@ -77,6 +80,7 @@ public:
 
 private:
     void Steer();
+    void Lean();
     void Fight();
     void KnockOut();
     void ShowEffect(const Ref<Object>& effect);
