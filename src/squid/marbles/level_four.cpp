@@ -2,6 +2,7 @@
 
 #include "engine/game_kit.h"
 #include "engine/physics3d/body3d.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "shell/box.h"
 #include "squid/common/common_zr.h"
@@ -78,6 +79,7 @@ void LevelFour::OnCreate() {
     pre_in_glass = object->Find("in_glass");
     glass_ball = object->Find("glass_ball");
     hand_tip = object->Find("Canvas/parent/tip");
+    away = object->Find("Canvas/parent/away");
     m_Parent = object->Find("Canvas/parent");
     m_Bt_StartGame = object->Find("Canvas/Bt_StartGame");
 
@@ -182,10 +184,39 @@ void LevelFour::OnFrame() {
     const auto body = select_ball->Get<Body3D>();
     body->useGravity = true;
     body->AddForce(*impulse, ForceKind::Impulse);
+    thrown_ball = select_ball;
     select_ball = nullptr;
     --ball_count;
     ++throws;
     StartRoutine(MoveCamera());
+}
+
+void LevelFour::OnLateFrame() {
+    ShowWhereTheMarbleLies();
+}
+
+void LevelFour::ShowWhereTheMarbleLies() {
+    if (!away) return;
+    const auto camera = game_camera ? game_camera->Get<Camera>() : nullptr;
+    if (!IsStartGame || !thrown_ball || !camera) return away->SetActive(false);
+    Vec3 view = camera->WorldToViewport(thrown_ball->Position());
+    // Behind the camera the point comes out mirrored.
+    if (view.z < 0) view = {1 - view.x, 1 - view.y, -view.z};
+    constexpr float kMargin = 0.02f;
+    const bool seen =
+        view.z > 0 && view.x > kMargin && view.x < 1 - kMargin && view.y > kMargin && view.y < 1 - kMargin;
+    away->SetActive(!seen);
+    if (seen) return;
+    // At the edge of the view, on the line from its middle towards the marble, and pointing at it; the top stays
+    // clear for the scores and the marbles left.
+    constexpr float kSide = 0.1f, kBottom = 0.1f, kTop = 0.7f;
+    Vec2 way = Vec2(view) - Vec2(0.5f);
+    if (Length(way) < 1e-4f) way = {0, -1};
+    const float across = (0.5f - kSide) / std::max(std::abs(way.x), 1e-4f);
+    const float along = (way.y > 0 ? kTop - 0.5f : 0.5f - kBottom) / std::max(std::abs(way.y), 1e-4f);
+    const Vec2 at = Vec2(0.5f) + way * std::min(across, along);
+    away->SetPositionXY(Vec2(camera->ViewportToScreen({at, 0})));
+    away->SetLocalEuler({0, 0, std::atan2(way.y, way.x) * kRadToDeg - 90});
 }
 
 Routine LevelFour::MoveCamera() {
@@ -229,6 +260,7 @@ Routine LevelFour::MoveCamera() {
 
 void LevelFour::CleanUp() {
     IsStartGame = false;
+    thrown_ball = nullptr;
     // The counts are settled: the sets taken away leave the scores as they were.
     gbc->SetEnabled(false);
     for (const auto& set : {out_glass, in_glass}) {
@@ -261,6 +293,6 @@ const Opener marbles = RunPieceOpener("squid_level_04", [](Ref<Object> piece, Pa
 
 REGISTER_COMPONENT(DestroyObj);
 REGISTER_DERIVED(GlassBaalCollider, ZR::BaseBeHaviour, enemy_score, player_score);
-REGISTER_DERIVED(LevelFour, ZR::BaseBeHaviour, ball_count, force_ratio, IsStartGame, throws);
+REGISTER_DERIVED(LevelFour, ZR::BaseBeHaviour, ball_count, force_ratio, IsStartGame, throws, thrown_ball);
 
 } // namespace dawdle

@@ -49,6 +49,8 @@ public:
     Ref<Object> out_glass, in_glass;
     Ref<Object> pre_out_glass, pre_in_glass;
     Ref<Object> hand_tip;
+    Ref<Object> thrown_ball; ///< the last marble thrown, which the tag `away` points to while it is out of the view
+    Ref<Object> away;
     bool IsStartGame = false;
     int throws = 0; ///< marbles thrown, for scripts
 
@@ -69,9 +71,11 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDestroy() override;
 
 private:
+    void ShowWhereTheMarbleLies();
     void ShowAtRandom(const Ref<Object>& set, int count);
     void SetIcon(int number, const Asset<Picture>& sprite);
     void CleanUp();
