@@ -30,7 +30,8 @@ void MyAudios::PlaySound(const Asset<SoundClip>& clip, bool isloop, float volume
     const std::string timer = "MyAudios source " + std::to_string(free - audioSources.begin());
     Tween::KillById(timer);
     // The timer dies with its source, which a scene may take away before the sound has ended.
-    if (!isloop) Delay(allTweens, clip->Length(), [source] { source->clip = {}; }).OwnedBy(source).Id(timer);
+    if (!isloop)
+        MyTool::DelayToDo([source] { source->clip = {}; }, clip->Length(), allTweens).OwnedBy(source).Id(timer);
 }
 
 void MyAudios::PlayBtnSound() {

@@ -138,7 +138,8 @@ void BridgeGame::OnStart() {
     const std::array<const char*, 3> moods{"happy_cheering", "happy_rallying", "idle_happy"};
     for (std::size_t i = 0; i < npcAnimators.size() && i < moods.size(); ++i) npcAnimators[i]->Blend(moods[i], 0);
     if (npcAnimators.size() > 2) {
-        allTweens.Add(Delay(this, kThirdSpectatorCheersAfter, [this] { npcAnimators[2]->Blend("happy_cheering", 0); }));
+        allTweens.Add(MyTool::DelayToDo([this] { npcAnimators[2]->Blend("happy_cheering", 0); },
+                                        kThirdSpectatorCheersAfter, this));
     }
 }
 
@@ -262,7 +263,7 @@ void BridgeGame::successProcess(int glassIndex) {
     if (isStartJump) return;
     isStartJump = true;
     JumpOnto(Panel(glassIndex), [this] { sucessJumpEnd(); });
-    allTweens.Add(Delay(this, kTapsAgainAfter, [this] { isCanPlay = true; }));
+    allTweens.Add(MyTool::DelayToDo([this] { isCanPlay = true; }, kTapsAgainAfter, this));
 }
 
 void BridgeGame::JumpOnto(Ref<Object> panel, Tween::Action landed) {
@@ -278,7 +279,7 @@ void BridgeGame::sucessJumpEnd() {
         finishAniTween.Kill();
         finishAni->SetActive(false); // from its first frame again
         finishAni->SetActive(true);
-        finishAniTween = allTweens.Add(Delay(this, kLandingShown, [this] { finishAni->SetActive(false); }));
+        finishAniTween = allTweens.Add(MyTool::DelayToDo([this] { finishAni->SetActive(false); }, kLandingShown, this));
     }
     isStartJump = false;
     curRow += 1;
@@ -306,11 +307,13 @@ void BridgeGame::failJumpEnd() {
         source->volume = 1;
         source->Play();
     }
-    allTweens.Add(Delay(this, kFallAfter, [this] { startFalling(); }));
-    allTweens.Add(Delay(this, kShatterSoundAfter, [this] {
-        if (source) source->Stop();
-        MyAudios::Instance()->PlaySound(boLiSuiKaiSound);
-    }));
+    allTweens.Add(MyTool::DelayToDo([this] { startFalling(); }, kFallAfter, this));
+    allTweens.Add(MyTool::DelayToDo(
+        [this] {
+            if (source) source->Stop();
+            MyAudios::Instance()->PlaySound(boLiSuiKaiSound);
+        },
+        kShatterSoundAfter, this));
 }
 
 void BridgeGame::startFalling() {
@@ -412,7 +415,7 @@ void BridgeGame::baoZaCallback() {
 }
 
 void BridgeGame::jumpEndPosAniEnd() {
-    allTweens.Add(Delay(this, kDanceEndSeconds, [this] { showGameWin(); }));
+    allTweens.Add(MyTool::DelayToDo([this] { showGameWin(); }, kDanceEndSeconds, this));
 }
 
 void BridgeGame::showGameWin() {
@@ -459,10 +462,12 @@ void BridgeGame::FlashOn() {
     if (!dangerousObj) return;
     dangerousObj->object->SetActive(true);
     dangerousObj->color = kWhite;
-    shingDangerTweens.Add(Delay(this, kFlashSeconds, [this] {
-        dangerousObj->color.a = kFlashDimAlpha;
-        shingDangerTweens.Add(Delay(this, kFlashSeconds, [this] { FlashOn(); }));
-    }));
+    shingDangerTweens.Add(MyTool::DelayToDo(
+        [this] {
+            dangerousObj->color.a = kFlashDimAlpha;
+            shingDangerTweens.Add(MyTool::DelayToDo([this] { FlashOn(); }, kFlashSeconds, this));
+        },
+        kFlashSeconds, this));
 }
 
 void BridgeGame::StopShineTween() {
@@ -516,10 +521,12 @@ void TimeCount::timeOut() {
     if (!bridgeGame) return;
     // No row is crossed once the clock has run out, not even by a tap taken during the last landing.
     bridgeGame->isTimeUp = true;
-    allTweens.Add(Delay(this, 0.5f, [this] {
-        // A fall that is under way ends through the bridge's loss check instead.
-        if (bridgeGame && !bridgeGame->isFalling) bridgeGame->LoseForGood();
-    }));
+    allTweens.Add(MyTool::DelayToDo(
+        [this] {
+            // A fall that is under way ends through the bridge's loss check instead.
+            if (bridgeGame && !bridgeGame->isFalling) bridgeGame->LoseForGood();
+        },
+        0.5f, this));
 }
 
 REGISTER_DERIVED(BridgeGame, ZR::BaseBeHaviour, glassLine, stageTime, showResultTime, showResultAniTime, isCanPlay,

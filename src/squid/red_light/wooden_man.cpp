@@ -179,7 +179,7 @@ void WoodenManController::SetLineWin() {
 
 void WoodenManController::BlinkLine(bool shown) {
     lineWinMeshRender->SetEnabled(shown);
-    Delay(lineWinTweens, kBlinkSeconds, [this, shown] { BlinkLine(!shown); });
+    MyTool::DelayToDo([this, shown] { BlinkLine(!shown); }, kBlinkSeconds, lineWinTweens);
 }
 
 void WoodenManController::onShootMoveRole(Ref<Object> racer) {
