@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include "engine/core/loop.h"
 #include "engine/core/screen.h"
 #include "engine/render/floor_frame.h"
 #include "engine/render/frame_painter.h"
@@ -167,7 +168,7 @@ Display* Display::Current() {
 bool Display::Draw() {
     state->drawCalls = 0;
     state->triangles = 0;
-    if (Minimised()) return false;
+    if (Away()) return false;
     gpu::Target& screen = state->Screen();
     gpu::FrameRecord& record = state->record;
     screen.Bind(); // made before its name is taken
@@ -213,7 +214,7 @@ void Display::DrawFloor() {
 
 void Display::Present() {
     if (state->unseen) return glFlush();
-    if (!state->screen || Minimised()) return;
+    if (!state->screen || Away()) return;
     const glm::ivec2 size = state->PixelSize();
     const PixelRect box = Letterbox(size);
     state->screen->Bind();
@@ -301,6 +302,12 @@ long Display::FramesShownInPart() const {
 
 bool Display::Minimised() const {
     return SDL_GetWindowFlags(state->window.get()) & SDL_WINDOW_MINIMIZED;
+}
+
+bool Display::Away() const {
+    // The window's own flag can lag a restore by a long while under some window managers; once the restore has been
+    // heard, the game draws again.
+    return Minimised() && AppPaused();
 }
 
 void Display::Resize(int width, int height) {

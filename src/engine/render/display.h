@@ -90,6 +90,8 @@ public:
     /// How many of the frame's pixels one logical pixel covers across: 0.5 in a window 540 wide.
     float PixelsPerLogical() const;
     bool Minimised() const;
+    /// Minimised, and the game has heard so.
+    bool Away() const;
     void Resize(int width, int height);
     /// In the units of mouse events.
     Vec2 WindowSize() const;
