@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
 #include "shell/box.h"
+#include "toys/input/one_finger.h"
 
 namespace dawdle {
 
@@ -85,15 +86,7 @@ float Acquario::FleeSeconds(float x) const {
 }
 
 void Acquario::Sample() {
-    if (Input::TouchCount() == 1) {
-        const Touch touch = Input::TouchAt(0);
-        inputGiu = touch.phase == TouchPhase::Began;
-        inputOn = true;
-        inputSu = touch.Lifted();
-        inputPosition = Vec3(touch.position, 0);
-    } else {
-        inputOn = inputGiu = inputSu = false;
-    }
+    if (const auto touch = SampleOneFinger(inputGiu, inputOn, inputSu)) inputPosition = Vec3(touch->position, 0);
 }
 
 void Acquario::Press() {

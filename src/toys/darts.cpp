@@ -3,6 +3,7 @@
 #include "engine/game_kit.h"
 #include "engine/physics3d/physics3d.h"
 #include "shell/box.h"
+#include "toys/input/one_finger.h"
 
 namespace dawdle {
 
@@ -14,16 +15,8 @@ Vec3 Freccette::WorldPoint() const {
 
 void Freccette::OnFrame() {
     constexpr float kLongestTouch = 0.5f, kShortestFlick = 1, kRayLength = 100;
-    if (Input::TouchCount() == 1) {
-        const Touch touch = Input::TouchAt(0);
-        inputGiu = touch.phase == TouchPhase::Began;
-        inputOn = true;
-        inputSu = touch.Lifted();
-        inputPosition = {touch.position, teleCamera->object->Position().z};
-    } else {
-        // Two fingers, or none: nothing begins or ends, so a press is not seen again in every frame.
-        inputOn = inputGiu = inputSu = false;
-    }
+    if (const auto touch = SampleOneFinger(inputGiu, inputOn, inputSu))
+        inputPosition = {touch->position, teleCamera->object->Position().z};
     if (inputGiu && Physics3D::Raycast(teleCamera->ScreenRay(Vec2(inputPosition)), kRayLength, layerMask)) {
         posToccoIniziale = WorldPoint();
         timerTocco = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics3d/physics3d.h"
+#include "toys/input/one_finger.h"
 
 namespace dawdle {
 
@@ -15,16 +16,7 @@ float SingingBowl::Rilevamento(Vec3 punto, Vec3 centro) {
 
 void SingingBowl::OnFrame() {
     const float dt = Time::Delta();
-    if (Input::TouchCount() == 1) {
-        const Touch touch = Input::TouchAt(0);
-        inputGiu = touch.phase == TouchPhase::Began;
-        inputOn = true;
-        inputSu = touch.Lifted();
-        inputPosition = Vec3(touch.position, 0);
-    } else {
-        // A second finger neither starts nor ends a strike, so the strike does not begin again in every frame.
-        inputOn = inputGiu = inputSu = false;
-    }
+    if (const auto touch = SampleOneFinger(inputGiu, inputOn, inputSu)) inputPosition = Vec3(touch->position, 0);
     if (inputGiu) Strike();
     if (inputOn) {
         timerInputGiu += dt;

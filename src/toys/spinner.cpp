@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/sprites/sprite.h"
 #include "shell/box.h"
+#include "toys/input/one_finger.h"
 
 namespace dawdle {
 namespace {
@@ -12,11 +13,6 @@ constexpr float kTooFastToGrab = 10, kBuzzSpeed = 5, kStandstill = 0.1f; ///< de
 /// The whirr is baked at the top speed and played slower as the spinner slows, but no slower than this, where the
 /// bearing's hum would sink into a rumble that no spinner makes.
 constexpr float kSlowestWhirr = 0.3f;
-
-std::optional<Touch> OnlyTouch() {
-    if (Input::TouchCount() != 1) return std::nullopt;
-    return Input::Touches().front();
-}
 
 } // namespace
 
@@ -44,11 +40,7 @@ public:
     void OnStart() override { teleCamera = Camera::Main(); }
 
     void OnFrame() override {
-        const auto touch = OnlyTouch();
-        inputOn = touch.has_value();
-        inputGiu = touch && touch->phase == TouchPhase::Began;
-        inputSu = touch && touch->phase == TouchPhase::Ended;
-        if (touch) inputPosition = {touch->position, 0};
+        if (const auto touch = SampleOneFinger(inputGiu, inputOn, inputSu)) inputPosition = {touch->position, 0};
 
         if (inputGiu) Grab();
         if (inputOn && toccato) Rest();
@@ -124,10 +116,9 @@ public:
     void OnStart() override { teleCamera = Camera::Main(); }
 
     void OnFrame() override {
-        const auto touch = OnlyTouch();
         velocita = spinner->angoloInerzia;
-        if (!touch || std::abs(velocita) <= kBuzzSpeed) return;
-        if (!Physics3D::Raycast(teleCamera->ScreenRay(touch->position), kRayLength, layerMask)) return;
+        if (Input::TouchCount() != 1 || std::abs(velocita) <= kBuzzSpeed) return;
+        if (!Physics3D::Raycast(teleCamera->ScreenRay(Input::TouchAt(0).position), kRayLength, layerMask)) return;
         timer += Time::Delta();
         if (timer <= sogliaTimer) return;
         Box::Vibrate(3);
