@@ -173,7 +173,9 @@ void main() {
   #endif
   #ifdef SEE_THROUGH
     shine *= min(base.a * 5.0, 1.0);
-    base.a = min(base.a * (1.0 + 3.0 * finish.z * edge), 1.0);
+    // Glass seen edge-on covers a little more of what lies behind, but only a share of what it lets through: scaling
+    // the alpha instead made a tinted pane seen from a low camera as solid as paint.
+    base.a = mix(base.a, 1.0, min(finish.z * edge, 1.0) * 0.5);
   #endif
 #endif
     Put(vec4(color, base.a), shine);

@@ -160,6 +160,19 @@ TEST_F(MeshDrawing, AScreenDoorShowsHalfOfWhatIsBehindButNotItsOwnFartherParts) 
     EXPECT_NEAR(mean.b, floor.b / 2.f, 20);
 }
 
+TEST_F(MeshDrawing, TintedGlassSeenNearlyEdgeOnStillShowsWhatLiesBehind) {
+    // A red pane at 150 of 255, turned 70 degrees from the view, as a low camera sees a bridge's glass: its sheen at
+    // the edge may thicken it a little, not make it paint.
+    const Pixel floor = At(0, 0);
+    Spawn(
+        "{MeshRenderer: {mesh: plane, material: {numbers: {gloss: 1.5, shininess: 110, rim: 0.6}}, "
+        "color: '#ff1e1e96', castShadows: false}, position: [0, 2, 0], rotation: [70, 0, 0], scale: 4}");
+    const Pixel pane = At(0, 0);
+    EXPECT_GT(pane.r, pane.g + 60);
+    EXPECT_GT(pane.g, floor.g / 4);
+    EXPECT_LT(pane.g, floor.g * 3 / 4);
+}
+
 TEST_F(MeshDrawing, EveryCommonMaterialDrawsAndCopiesShareOneCall) {
     const auto ball = Spawn("{MeshRenderer: {mesh: sphere, color: '#ff2020'}, position: [0, 1, 0], scale: 2}");
     display.Draw();
