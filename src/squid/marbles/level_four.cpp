@@ -174,8 +174,14 @@ void LevelFour::OnFrame() {
     if (QuickClearPressed()) return OnPlayerWin();
     if (!IsStartGame || !select_ball) return;
     const Vec2 at = Input::PointerPosition();
-    if (Input::PointerPressed()) last_mouse_pos = {at.x, at.y, 0};
+    if (Input::PointerPressed()) {
+        last_mouse_pos = {at.x, at.y, 0};
+        pressed_ready = true;
+    }
     if (!Input::PointerReleased()) return;
+    // A finger put down while the camera was still coming back has no start here: measured from the last throw's
+    // press, a mere touch would throw.
+    if (!std::exchange(pressed_ready, false)) return;
     const auto impulse = ThrowImpulse({last_mouse_pos.x, last_mouse_pos.y}, at, force_ratio);
     if (!impulse) return;
     onPlayAudio("marble_throw");
@@ -293,6 +299,6 @@ const Opener marbles = RunPieceOpener("squid_level_04", [](Ref<Object> piece, Pa
 
 REGISTER_COMPONENT(DestroyObj);
 REGISTER_DERIVED(GlassBaalCollider, ZR::BaseBeHaviour, enemy_score, player_score);
-REGISTER_DERIVED(LevelFour, ZR::BaseBeHaviour, ball_count, force_ratio, IsStartGame, throws, thrown_ball);
+REGISTER_DERIVED(LevelFour, ZR::BaseBeHaviour, ball_count, force_ratio, IsStartGame, throws, thrown_ball, select_ball);
 
 } // namespace dawdle

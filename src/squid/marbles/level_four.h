@@ -52,7 +52,8 @@ public:
     Ref<Object> thrown_ball; ///< the last marble thrown, which the tag `away` points to while it is out of the view
     Ref<Object> away;
     bool IsStartGame = false;
-    int throws = 0; ///< marbles thrown, for scripts
+    bool pressed_ready = false; ///< the finger went down on a marble ready to throw
+    int throws = 0;             ///< marbles thrown, for scripts
 
     /// The strength of a flick for a level's force ratio, and the impulse it gives; nothing when it is too weak.
     static float Strength(float pixels, float forceRatio);
