@@ -7,6 +7,7 @@
 #include "bubble/board/bubble_sprites.h"
 #include "bubble/board/coordinate.h"
 #include "bubble/data/bubble_score.h"
+#include "engine/sprites/particles.h"
 #include "platform/runtime/debugger.h"
 
 namespace dawdle {
@@ -166,6 +167,18 @@ void BubbleHandler::BuildLook() {
     if (kind == WaterBomb) etc = Attach("WaterBombIdle", kExtraZ);
     if (kind == Cloud && ActiveAndEnabled()) swayStart = StartRoutine(CoCloudAnimation());
     if (kind == Lego) SetLegoRotate();
+}
+
+void BubbleHandler::HoldStill() {
+    swayStart.Stop();
+    sway.Kill();
+    // Only what the look attached: it goes with the look, while the bubble itself goes back to the pool as it was.
+    for (const Ref<Object>& part :
+         {etc, animator ? animator->object : Ref<Object>(), copyShine ? copyShine->object : Ref<Object>()}) {
+        if (!part) continue;
+        for (const Ref<Animator>& moving : part->GetAllInChildren<Animator>()) moving->speed = 0;
+        for (const Ref<Particles>& sparks : part->GetAllInChildren<Particles>()) sparks->SetEnabled(false);
+    }
 }
 
 void BubbleHandler::SetNormal() {

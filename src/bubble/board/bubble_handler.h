@@ -64,6 +64,9 @@ public:
     void InitAnimatorObj();
     void SetNormal();
     void SetCopyShine();
+    /// Shows its look as a still picture of its kind, for a button that offers the kind: what its kind attaches
+    /// keeps its first pose and gives off no sparks, and a cloud does not sway.
+    void HoldStill();
     /// Undoes the turn of a spinner board. Blocks turn with it.
     void StayUpright();
     void PlayAnimator(const std::string& name);

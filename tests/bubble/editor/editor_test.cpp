@@ -14,6 +14,7 @@
 #include "engine/device/data_folder.h"
 #include "engine/device/settings.h"
 #include "engine/input/inject.h"
+#include "engine/render/display.h"
 #include "support/log_lines.h"
 #include "support/support.h"
 
@@ -374,6 +375,29 @@ TEST(LevelEditor, StacksPatternBlocksIntoLevels) {
         EXPECT_TRUE(std::ranges::all_of(level.bubbles, [](const auto& b) { return b.c == 99; }));
     }
     EXPECT_EQ(PatternGenerator::GeneratedKeys().size(), 10u);
+}
+
+TEST(LevelEditor, PaletteButtonsLeaveTheScreenAtRest) {
+    Display display{{.offscreen = true}};
+    Editor editor;
+    Spawn("{use: camera2d}");
+    // The kinds that move on the board: sparks, a sway, and animated figures.
+    Spawn(R"({children: [
+        {position: [-3, 2], BrushSwatch: {c: 0, t: 5}}, {position: [-1, 2], BrushSwatch: {c: 0, t: 9}},
+        {position: [1, 2], BrushSwatch: {c: 0, t: 22}}, {position: [3, 2], BrushSwatch: {c: 0, t: 17}},
+        {position: [-2, -2], BrushSwatch: {c: 0, t: 26}}, {position: [0, -2], BrushSwatch: {c: 2, t: 27}},
+        {position: [2, -2], BrushSwatch: {c: 1, t: 1000}}]})",
+          "bubble");
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        display.Draw();
+    }
+    const long drawn = display.FramesDrawn();
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        display.Draw();
+    }
+    EXPECT_EQ(display.FramesDrawn(), drawn);
 }
 
 TEST(LevelEditor, ReportsEachLevelsMixOfBubbles) {

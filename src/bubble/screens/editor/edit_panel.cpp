@@ -106,6 +106,8 @@ void BrushSwatch::OnEnable() {
     if (!shown) return;
     shown->object->SetLocalPosition({0, 0, -0.2f});
     shown->object->SetLocalScale(Vec3(0.78f));
+    // A button, not a cell of the board: it shows the kind it gives and leaves the screen at rest.
+    shown->HoldStill();
 }
 
 void EditPanel::OnFrame() {
