@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <alsa/asoundlib.h>
 
@@ -21,6 +22,8 @@ namespace {
 constexpr std::size_t kMaxVoices = 96;
 /// OpenAL glides to a new gain but cuts a stopped source dead, so a voice is turned down this long before it stops.
 constexpr int kFadeFrames = 4;
+/// Frames in which no voice sounds before the speakers' device is paused, so that its thread stops mixing silence.
+constexpr int kQuietFramesBeforePause = 60;
 /// The default resampler is linear, which makes pitched sounds gritty.
 constexpr ALint kCubicResampler = 2;
 
@@ -88,6 +91,7 @@ std::unique_ptr<Mixer> Mixer::Open(Output output) {
     attributes.push_back(0);
     mixer->context = alcCreateContext(mixer->device, attributes.data());
     if (!mixer->context || !alcMakeContextCurrent(mixer->context)) return nullptr;
+    mixer->pausable = output == Output::Speakers && alcIsExtensionPresent(mixer->device, "ALC_SOFT_pause_device");
     return mixer;
 }
 
@@ -113,6 +117,8 @@ std::shared_ptr<Mixer::Voice> Mixer::Start(const std::shared_ptr<SoundClip>& cli
 
     const int last = static_cast<int>(clip->samples.size()) - 1;
     const int sample = std::clamp(static_cast<int>(position * SoundClip::kSampleRate), 0, last);
+    if (std::exchange(paused, false)) alcDeviceResumeSOFT(device);
+    quietFrames = 0;
     alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(voice->buffer->name));
     alSourcei(voice->source, AL_SAMPLE_OFFSET, backwards ? last - sample : sample);
     voice->Apply(settings);
@@ -131,6 +137,12 @@ void Mixer::Step(float volume) {
         voice->buffer = nullptr;
     }
     std::erase_if(buffers, [](const auto& entry) { return entry.second->clip.expired(); });
+    const bool quiet = std::ranges::none_of(voices, [](const auto& voice) { return voice->buffer != nullptr; });
+    quietFrames = quiet ? quietFrames + 1 : 0;
+    if (pausable && !paused && quietFrames >= kQuietFramesBeforePause) {
+        alcDevicePauseSOFT(device);
+        paused = true;
+    }
 }
 
 std::vector<float> Mixer::Render(int sampleCount) {

@@ -45,7 +45,8 @@ public:
     /// Starts a clip `position` seconds from its beginning. Null when every voice is busy.
     std::shared_ptr<Voice> Start(const std::shared_ptr<SoundClip>& clip, double position,
                                  const VoiceSettings& settings);
-    /// Once a frame: sets the overall volume and takes back the voices that were let go.
+    /// Once a frame: sets the overall volume and takes back the voices that were let go. After a second without a
+    /// sound the speakers' device is paused until the next one starts.
     void Step(float volume);
     /// The next samples of a mix into memory.
     std::vector<float> Render(int sampleCount);
@@ -59,6 +60,9 @@ private:
     ALCcontext_struct* context = nullptr;
     std::vector<std::shared_ptr<Voice>> voices;
     std::map<std::pair<const SoundClip*, bool>, std::shared_ptr<Buffer>> buffers;
+    bool pausable = false; ///< the device can be paused while nothing sounds
+    bool paused = false;
+    int quietFrames = 0;
 };
 
 } // namespace dawdle
