@@ -132,10 +132,12 @@ void Handle(const SDL_Event& event, Display& display) {
 
 } // namespace
 
-void PumpEvents() {
+bool PumpEvents() {
     Display* display = Display::Current();
-    if (!display) return;
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, *display);
+    if (!display) return false;
+    bool came = false;
+    for (SDL_Event event; SDL_PollEvent(&event); came = true) Handle(event, *display);
+    return came;
 }
 
 } // namespace dawdle
