@@ -88,6 +88,7 @@ void LevelSceneHandler::OnEnterScene(const std::any&) {
     if (!root.currentLevel) SetCurrentLevel();
     prevPackIndex = -1;
     isEnter = true;
+    shelfCheckedAt.reset();
     ChangeBG(root.currentLevel->levelNumber);
     ShowLevel(root.currentLevel->levelNumber);
     if (SettingOverlayHandler::IsNewChallengeDay()) Director::SetDailyChallenge();
@@ -103,7 +104,14 @@ void LevelSceneHandler::OnLeaveScene() {
 // The feature buttons stand on the shelf under the top bar, so that a level that reached up there would lie under
 // them: it hides until the map brings it down below the shelf again.
 void LevelSceneHandler::OnLateFrame() {
-    const float edge = scroll->object->Position().y + scroll->visibleLength - kHeader;
+    // The buttons move only with the map, and what they show changes seldom: a map at rest looks at them a few times a
+    // second, since finding the top of every part of every button is most of what its frame costs.
+    constexpr int kCheckEvery = 10;
+    const float at = scroll->object->Position().y;
+    if (shelfCheckedAt == at && ++sinceShelfCheck < kCheckEvery) return;
+    shelfCheckedAt = at;
+    sinceShelfCheck = 0;
+    const float edge = at + scroll->visibleLength - kHeader;
     for (const auto& [index, item] : levelItems) {
         if (index < 0) continue;
         const Ref<Object>& button = item->object;
@@ -118,6 +126,7 @@ void LevelSceneHandler::Refresh() {
     SetCurrentPackage();
     SetCurrentLevel();
     isEnter = true;
+    shelfCheckedAt.reset();
     ShowLevel(Root::Data()->currentLevel->levelNumber);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "bubble/screens/screen_params.h"
@@ -78,6 +79,9 @@ private:
     float prevScrollValue = 0;
     int prevPackIndex = -1; ///< of the backdrop
     bool isEnter = true;    ///< the scrolling is not the player's
+    /// Where the map was when its buttons were last held below the shelf, and the frames since.
+    std::optional<float> shelfCheckedAt;
+    int sinceShelfCheck = 0;
 };
 
 } // namespace dawdle
