@@ -38,8 +38,24 @@ Samples Bends(const Samples& wave) {
     return bends;
 }
 
+/// The longest stretch, between the first and the last moment that sounds, in which the clip falls silent.
+double LongestSilence(const Samples& wave) {
+    const std::size_t window = SampleCount(0.01);
+    std::vector<double> levels;
+    for (std::size_t i = 0; i + window <= wave.size(); i += window)
+        levels.push_back(Loudness({wave.begin() + i, wave.begin() + i + window}));
+    const double silent = std::max(Loudness(wave) * FromDecibels(-45), FromDecibels(-70));
+    const auto first = std::ranges::find_if(levels, [&](double level) { return level > silent; });
+    const auto last = std::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level > silent; }).base();
+    std::size_t run = 0, longest = 0;
+    for (auto level = first; level < last; ++level) longest = std::max(longest, run = *level > silent ? 0 : run + 1);
+    return longest * 0.01;
+}
+
 void ExpectClean(const SoundClip& clip, double softest, double loudest) {
     const Samples wave = SamplesOf(clip);
+    // A rest in a tune may be longer than a pause between the hits of a sound.
+    EXPECT_LE(LongestSilence(wave), clip.seamless ? 1 : 0.5) << "a long silence inside";
     EXPECT_LT(Peak(wave), FromDecibels(-1));
     EXPECT_GT(Loudness(wave), FromDecibels(softest));
     EXPECT_LT(Loudness(wave), FromDecibels(loudest));
@@ -54,6 +70,8 @@ void ExpectClean(const SoundClip& clip, double softest, double loudest) {
         EXPECT_LE(seam, bends[bends.size() * 999 / 1000] + 0.002) << "a seam";
     } else {
         EXPECT_LT(Peak({wave.end() - 20, wave.end()}), 0.002) << "cut off";
+        // It rises out of silence, however hard the blow, rather than stepping out of it with a click of its own.
+        EXPECT_LT(Peak({wave.begin(), wave.begin() + 5}), 0.06) << "a click at the start";
         EXPECT_EQ(wave.back(), 0);
     }
 }

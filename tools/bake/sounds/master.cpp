@@ -31,11 +31,12 @@ Samples WithoutOffset(Samples samples) {
     return Filtered(std::move(samples), Filter::High, kLowestHeard);
 }
 
-/// Drops the tail that is too faint to hear, and brings both ends to zero.
+/// Drops the tail that is too faint to hear, and brings both ends to zero. The start rises over a millisecond, which
+/// still sounds instant but keeps a struck sound's first sample from stepping out of silence as a click of its own.
 Samples Trimmed(Samples samples) {
     DropFaintTail(samples);
     samples.resize(samples.size() + SampleCount(0.005));
-    FadeIn(samples, 0.0002);
+    FadeIn(samples, 0.001);
     FadeOut(samples, std::min(0.03, Duration(samples) / 4));
     return samples;
 }
