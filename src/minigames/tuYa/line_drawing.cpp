@@ -47,6 +47,10 @@ void tuYa_DrawLines::OnEnable() {
     size = glm::max(PixelPoint(glm::round(sheetSize * density)), PixelPoint(1));
     canvasTexture = std::make_shared<Texture>(size.x, size.y);
     drawingImage->SetTexture(canvasTexture);
+    if (lineEdge) {
+        lineEdge->SetTexture(canvasTexture);
+        lineEdge->object->Get<UiRect>()->SetAnchoredPosition(Vec2(1, -1) / density);
+    }
     const auto pixels = canvasTexture->Pixels();
     canvasColors.assign(pixels.begin(), pixels.end());
 }
@@ -109,7 +113,7 @@ void tuYa_DrawLines::Put(PixelPoint pixel, Pixel color) {
     changed = changed.Empty() ? dot : changed.Union(dot);
 }
 
-REGISTER_COMPONENT(tuYa_DrawLines, drawingImage, drawingPoints, isDrawing, EraseLine);
+REGISTER_COMPONENT(tuYa_DrawLines, drawingImage, lineEdge, drawingPoints, isDrawing, EraseLine);
 
 /// The line-drawing sheet's root, which has nothing of its own to do.
 class enterGame_tuYa : public Component {};

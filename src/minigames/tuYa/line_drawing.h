@@ -20,6 +20,8 @@ std::vector<PixelPoint> BresenhamLine(PixelPoint start, PixelPoint end);
 class tuYa_DrawLines : public Component, public PressHandler, public DragHandler {
 public:
     Ref<RawImage> drawingImage;
+    /// Optional: shows the sheet again a pixel lower and to the right, faintly, as the soft edge of a pencil's lead.
+    Ref<RawImage> lineEdge;
     std::shared_ptr<Texture> canvasTexture;
     std::vector<Pixel> canvasColors; ///< a copy of the pixels, row by row from the bottom
     std::vector<Vec2> drawingPoints; ///< shares of the rectangle's width and height
