@@ -12,6 +12,8 @@ namespace {
 constexpr float kHalfway = 0.5f;
 /// The shading of a leaf seen edge on.
 constexpr float kEdgeShade = 0.72f;
+/// How much taller a leaf looks standing up off the book, nearer the eye, than lying flat.
+constexpr float kLift = 0.07f;
 
 } // namespace
 
@@ -98,35 +100,37 @@ void PageBook::OnLateFrame() {
 }
 
 void PageBook::Show() {
-    const auto place = [](const Ref<Image>& image, const Asset<Picture>& picture, float width, float shade) {
+    const auto place = [](const Ref<Image>& image, const Asset<Picture>& picture, float width, float shade,
+                          float height = 0) {
         if (!image) return;
         image->image = picture;
         image->SetEnabled(picture && width > 0);
         const Vec3 scale = image->object->LocalScale();
-        image->object->SetLocalScale({width, scale.y, scale.z});
+        image->object->SetLocalScale({width, height > 0 ? height : scale.y, scale.z});
         image->color = Color{shade, shade, shade, 1};
     };
     const int c = currentPage;
     if (direction == 0) {
         place(leftPage, Page(c - 1), 1, 1);
         place(rightPage, Page(c), 1, 1);
-        place(leafFront, {}, 0, 1);
-        place(leafBack, {}, 0, 1);
+        place(leafFront, {}, 0, 1, 1);
+        place(leafBack, {}, 0, 1, 1);
         return;
     }
     // The leaf turns about the spine: seen from the front it narrows as cos, then its other side opens.
     const float turn = std::cos(progress * kPi);
     const float shade = Lerp(kEdgeShade, 1.f, std::abs(turn));
+    const float height = 1 + kLift * std::sin(progress * kPi);
     if (direction > 0) {
         place(leftPage, Page(c - 1), 1, 1);
         place(rightPage, Page(c + 2), 1, 1);
-        place(leafFront, Page(c), std::max(turn, 0.f), shade);
-        place(leafBack, Page(c + 1), std::max(-turn, 0.f), shade);
+        place(leafFront, Page(c), std::max(turn, 0.f), shade, height);
+        place(leafBack, Page(c + 1), std::max(-turn, 0.f), shade, height);
     } else {
         place(leftPage, Page(c - 3), 1, 1);
         place(rightPage, Page(c), 1, 1);
-        place(leafBack, Page(c - 1), std::max(turn, 0.f), shade);
-        place(leafFront, Page(c - 2), std::max(-turn, 0.f), shade);
+        place(leafBack, Page(c - 1), std::max(turn, 0.f), shade, height);
+        place(leafFront, Page(c - 2), std::max(-turn, 0.f), shade, height);
     }
 }
 
