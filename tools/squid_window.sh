@@ -33,7 +33,7 @@ finish() {
 }
 trap finish EXIT
 
-# shellcheck source=desktop.sh
+# shellcheck source=tools/desktop.sh
 source "$root/tools/desktop.sh"
 start_desktop
 twm >/dev/null 2>&1 &
@@ -101,8 +101,8 @@ white() {
 
 # wait_clock SECONDS: until the bridge's clock shows at the top, as play begins.
 wait_clock() {
-    local t
-    for t in $(seq $(($1 * 4))); do
+    local _
+    for _ in $(seq $(($1 * 4))); do
         import -window "$window" "$work/clock.png"
         white "$work/clock.png" 196 150 && { sleep 0.3; return 0; }
         sleep 0.1
@@ -158,8 +158,8 @@ end_y=388
 watch_answers() {
     holds=(- - - -)
     tap 270 480
-    local t r png seen=0
-    for t in $(seq 60); do
+    local r png seen=0
+    for _ in $(seq 60); do
         png=$work/display.png
         import -window "$window" "$png"
         for r in 0 1 2 3; do
