@@ -34,14 +34,10 @@ void Play(Options options) {
         drawing = false;
     });
 
-    // Once the screen has stayed as it is for a second, it is painted and compared with what the window shows only
-    // every few steps, until it changes or something comes from the window: finding a frame the same as the last is
-    // most of what a still screen costs. The game steps on as ever, and a touch is drawn in the frame after it.
-    constexpr int kStillFrames = 60, kLookEvery = 4;
-    int still = 0, unlooked = 0;
+    StillScreen still;
     for (Pacer pacer; !QuitRequested();) {
         const int steps = pacer.AwaitSteps();
-        if (PumpEvents()) still = 0;
+        if (PumpEvents()) still.Heard();
         if (AppPaused()) continue;
         for (int step = 0; step < steps; ++step) {
             StepFrame();
@@ -50,13 +46,10 @@ void Play(Options options) {
                 opening.clear();
             }
         }
-        if (still >= kStillFrames && ++unlooked < kLookEvery) continue;
-        unlooked = 0;
-        if (!display.Draw()) {
-            ++still;
-            continue;
-        }
-        still = 0;
+        if (!still.Looks()) continue;
+        const bool drawn = display.Draw();
+        still.Saw(drawn);
+        if (!drawn) continue;
         display.Present();
         if (!std::exchange(drawing, true)) Log::Info("Drawing from frame {}", display.FramesDrawn());
     }

@@ -28,4 +28,26 @@ private:
     Clock::time_point next;
 };
 
+/// Says whether a window's loop is to paint the frame and compare it with the one shown. Once the frames have been the
+/// same for a second, it is every fourth step, until one differs or something comes from the window: finding a frame
+/// the same as the last is most of what a still screen costs, and a touch is drawn in the frame after it.
+class StillScreen {
+public:
+    static constexpr int kStillFrames = 60, kLookEvery = 4;
+
+    bool Looks() {
+        if (same < kStillFrames) return true;
+        if (++unlooked < kLookEvery) return false;
+        unlooked = 0;
+        return true;
+    }
+    /// After a look: whether the frame differed from the one shown.
+    void Saw(bool changed) { same = changed ? 0 : same + 1; }
+    /// An event came from the window.
+    void Heard() { same = unlooked = 0; }
+
+private:
+    int same = 0, unlooked = 0;
+};
+
 } // namespace dawdle

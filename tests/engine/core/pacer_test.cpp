@@ -45,5 +45,31 @@ TEST(Pacer, ALongFrameCostsAtMostAFewStepsAndIsNotMadeUpAfterwards) {
     }
 }
 
+TEST(StillScreen, AScreenThatStaysTheSameIsLookedAtLessOftenUntilItChangesOrIsTouched) {
+    StillScreen still;
+    const auto looks = [&](int steps, bool changes) {
+        int count = 0;
+        for (int step = 0; step < steps; ++step) {
+            if (!still.Looks()) continue;
+            ++count;
+            still.Saw(changes);
+        }
+        return count;
+    };
+    EXPECT_EQ(looks(300, true), 300);
+    EXPECT_EQ(looks(StillScreen::kStillFrames, false), StillScreen::kStillFrames);
+    EXPECT_EQ(looks(400, false), 100);
+    // A touch is looked at in the next step, and so is every step after it for a second.
+    still.Heard();
+    EXPECT_EQ(looks(StillScreen::kStillFrames, false), StillScreen::kStillFrames);
+    EXPECT_EQ(looks(40, false), 10);
+    // A frame that changes on its own is followed by a second of every step.
+    int step = 0;
+    while (!still.Looks()) ++step;
+    EXPECT_LT(step, StillScreen::kLookEvery);
+    still.Saw(true);
+    EXPECT_EQ(looks(StillScreen::kStillFrames, false), StillScreen::kStillFrames);
+}
+
 } // namespace
 } // namespace dawdle::test
