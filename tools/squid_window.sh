@@ -4,9 +4,10 @@
 # does: a fall and the revival's countdown, a clock running out, a win.
 #
 #   tools/squid_window.sh bridge DIR   # from the menu: a fall, its revival, a win; then a clock left to run out
+#   tools/squid_window.sh red DIR      # red light from the menu: caught, revived, then its clock runs out
 #   tools/squid_window.sh run DIR      # the run: red light's clock runs out and its racer is caught; the marbles
 #                                      # and the runner are played a little; the bridge's clock runs out; a fall; a win
-#   tools/squid_window.sh all DIR      # both (about nine minutes); add --lang zh to play in Chinese
+#   tools/squid_window.sh all DIR      # both (about eleven minutes); add --lang zh to play in Chinese
 #
 # Look at the shots in DIR afterwards: the tool checks only what it can read from pixels (the panes that hold, as
 # the answer display lights them), and fails when a moment it waits for never shows.
@@ -14,7 +15,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=${DAWDLE_BIN:-$root/build/release/bin}
-what=${1:?bridge, run or all}
+what=${1:?bridge, red, run or all}
 out=${2:?a folder for the shots}
 lang=en
 [[ ${3:-} == --lang ]] && lang=${4:?en or zh}
@@ -74,12 +75,14 @@ swipe() {
     xdotool mouseup 1
 }
 shot() { import -window "$window" "$out/$1.png"; }
-# shots NAME SECONDS: a shot every half second.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# shots NAME SECONDS: a shot every half second (or as often as a loaded machine allows) for that long.
 shots() {
-    local i
-    for i in $(seq 0 $((${2} * 2 - 1))); do
+    local i=0 end=$(($(now_ms) + $2 * 1000))
+    while (($(now_ms) < end)); do
         shot "$(printf '%s_%02d' "$1" "$i")"
-        sleep 0.5
+        i=$((i + 1))
+        sleep 0.4
     done
 }
 # pixel PNG X Y: its red, green and blue, 0 to 255.
@@ -114,11 +117,13 @@ wait_clock() {
 
 # shots_until NAME SECONDS TEST X Y: a shot every half second until the test holds for a pixel of the last one.
 shots_until() {
-    local i
-    for i in $(seq 0 $((${2} * 2 - 1))); do
-        shot "$(printf '%s_%02d' "$1" "$i")"
-        "$3" "$out/$(printf '%s_%02d' "$1" "$i").png" "$4" "$5" && return 0
-        sleep 0.5
+    local i=0 name end=$(($(now_ms) + $2 * 1000))
+    while (($(now_ms) < end)); do
+        name=$(printf '%s_%02d' "$1" "$i")
+        shot "$name"
+        "$3" "$out/$name.png" "$4" "$5" && return 0
+        i=$((i + 1))
+        sleep 0.4
     done
     say "$1: nothing after $2 s"
     exit 1
@@ -225,6 +230,23 @@ bridge() {
     quit
 }
 
+red() {
+    say "red light from the menu: caught moving, revived, then its clock left to run out"
+    launch --open squid_enterGame_muTouRen
+    tap 270 875
+    sleep 4
+    xdotool mousemove --window "$window" 270 700 mousedown 1
+    shots_until red_caught 20 revive_button 270 571
+    xdotool mouseup 1
+    shots red_revive 2
+    tap 270 571
+    say "revive"
+    shots red_revived 2
+    shots_until red_timeout 50 again_button 325 845
+    shots red_lost 2
+    quit
+}
+
 # keep_run LEVEL: a saved run that stands at that level (0 red light, 4 the bridge).
 keep_run() {
     printf 'store savekey "{\\"m_GameDifficulty\\":0,\\"m_GameProessIndex\\":%d,\\"m_PlayerHaveGoldCount\\":40}"\n' \
@@ -315,7 +337,8 @@ run() {
 case $what in
 bridge) bridge ;;
 run) run ;;
-all) bridge && run ;;
-*) echo "bridge, run or all" >&2; exit 2 ;;
+red) red ;;
+all) bridge && red && run ;;
+*) echo "bridge, red, run or all" >&2; exit 2 ;;
 esac
 say "done: $(find "$out" -name '*.png' | wc -l) shots in $out"
