@@ -22,6 +22,7 @@ lang=en
 mkdir -p "$out"
 work=$(mktemp -d)
 app=""
+converting=()
 twm_pid=""
 server=""
 
@@ -29,6 +30,7 @@ finish() {
     local status=$?
     local pid
     for pid in $app $twm_pid $server; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${converting[@]}"; do wait "$pid" 2>/dev/null || true; done
     rm -rf "$work"
     exit "$status"
 }
@@ -74,7 +76,12 @@ swipe() {
     done
     xdotool mouseup 1
 }
-shot() { import -window "$window" "$out/$1.png"; }
+# shot NAME: the window as it stands, read raw at once (checks read that) and made a PNG beside the play.
+shot() {
+    import -window "$window" -depth 8 "rgb:$work/$1.rgb"
+    convert -size 540x960 -depth 8 "rgb:$work/$1.rgb" "$out/$1.png" &
+    converting+=($!)
+}
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # shots NAME SECONDS: a shot every half second (or as often as a loaded machine allows) for that long.
 shots() {
@@ -85,9 +92,13 @@ shots() {
         sleep 0.4
     done
 }
-# pixel PNG X Y: its red, green and blue, 0 to 255.
+# pixel PICTURE X Y: its red, green and blue, 0 to 255. A picture in .rgb is read straight, which is far cheaper.
 pixel() {
-    convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:
+    if [[ $1 == *.rgb ]]; then
+        od -An -tu1 -j $((($3 * 540 + $2) * 3)) -N3 "$1"
+    else
+        convert "$1" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:
+    fi
 }
 # green PNG X Y: whether the pixel is a lit pane's green.
 green() {
@@ -104,11 +115,10 @@ white() {
 
 # wait_clock SECONDS: until the bridge's clock shows at the top, as play begins.
 wait_clock() {
-    local _
-    for _ in $(seq $(($1 * 4))); do
-        import -window "$window" "$work/clock.png"
-        white "$work/clock.png" 196 150 && { sleep 0.3; return 0; }
-        sleep 0.1
+    local end=$(($(now_ms) + $1 * 1000))
+    while (($(now_ms) < end)); do
+        import -window "$window" -depth 8 "rgb:$work/clock.rgb"
+        white "$work/clock.rgb" 196 150 && { sleep 0.3; return 0; }
     done
     say "no clock after $1 s"
     shot no_clock
@@ -121,7 +131,7 @@ shots_until() {
     while (($(now_ms) < end)); do
         name=$(printf '%s_%02d' "$1" "$i")
         shot "$name"
-        "$3" "$out/$name.png" "$4" "$5" && return 0
+        "$3" "$work/$name.rgb" "$4" "$5" && return 0
         i=$((i + 1))
         sleep 0.4
     done
@@ -163,17 +173,15 @@ end_y=388
 watch_answers() {
     holds=(- - - -)
     tap 270 480
-    local r png seen=0
-    for _ in $(seq 60); do
-        png=$work/display.png
-        import -window "$window" "$png"
+    local r png=$work/display.rgb seen=0 end=$(($(now_ms) + 30000))
+    while (($(now_ms) < end)); do
+        import -window "$window" -depth 8 "rgb:$png"
         for r in 0 1 2 3; do
             [[ ${holds[r]} != - ]] && continue
             if green "$png" "${shown_left[r]}" "${shown_y[r]}"; then holds[r]=0; seen=$((seen + 1)); fi
             if green "$png" "${shown_right[r]}" "${shown_y[r]}"; then holds[r]=1; seen=$((seen + 1)); fi
         done
         ((seen == 4)) && break
-        sleep 0.15
     done
     ((seen == 4)) || { say "the answer display showed ${holds[*]}"; shot no_answers; exit 1; }
     say "panes that hold: ${holds[*]}"
@@ -203,7 +211,7 @@ bridge() {
     say "a wrong pane on the second row; a shot every half second"
     shots_until bridge_fall 12 revive_button 270 571
     say "the revival is offered; its countdown"
-    shots bridge_revive 2
+    shots bridge_revive 1
     tap 270 571
     say "revive"
     sleep 1.5
@@ -213,7 +221,7 @@ bridge() {
     shot bridge_at_end
     tap "$end_x" "$end_y"
     say "the end platform; a shot every half second"
-    shots_until bridge_win 20 continue_button 325 845
+    shots_until bridge_win 20 continue_button 440 845
     shots bridge_won 2
     say "home from the win"
     tap 107 845
@@ -225,7 +233,7 @@ bridge() {
     launch --open squid_enterGame_boLiQiao
     tap 270 480
     sleep 40
-    shots_until bridge_timeout 20 again_button 325 845
+    shots_until bridge_timeout 20 again_button 440 845
     shots bridge_timeout_end 2
     quit
 }
@@ -238,11 +246,11 @@ red() {
     xdotool mousemove --window "$window" 270 700 mousedown 1
     shots_until red_caught 20 revive_button 270 571
     xdotool mouseup 1
-    shots red_revive 2
+    shots red_revive 1
     tap 270 571
     say "revive"
     shots red_revived 2
-    shots_until red_timeout 50 again_button 325 845
+    shots_until red_timeout 50 again_button 440 845
     shots red_lost 2
     quit
 }
@@ -262,7 +270,7 @@ run() {
     # The start button, then nothing: the racer stands until the clock ends.
     tap 270 875
     sleep 30
-    shots_until run_red_timeout 25 again_button 325 845
+    shots_until run_red_timeout 25 again_button 440 845
     shots run_red_lost 3
     say "again, and caught moving under the red light"
     tap 325 845
@@ -270,7 +278,7 @@ run() {
     tap 270 875
     sleep 4
     xdotool mousemove --window "$window" 270 700 mousedown 1
-    shots_until run_red_caught 20 again_button 325 845
+    shots_until run_red_caught 20 again_button 440 845
     xdotool mouseup 1
     quit
 
@@ -286,7 +294,7 @@ run() {
         shots "run_marbles_$flick" 2
         sleep 2.5
     done
-    shots_until run_marbles_end 10 end_button 325 845
+    shots_until run_marbles_end 10 end_button 440 845
     quit
 
     say "the run at the runner: down the middle"
@@ -297,7 +305,7 @@ run() {
     sleep 0.5
     tap 270 480
     shots run_runner 12
-    shots_until run_runner_end 40 end_button 325 845
+    shots_until run_runner_end 40 end_button 440 845
     quit
 
     say "the run at the bridge: its clock left to run out"
@@ -307,7 +315,7 @@ run() {
     watch_answers
     shot run_bridge_start
     sleep 30
-    shots_until run_bridge_timeout 20 again_button 325 845
+    shots_until run_bridge_timeout 20 again_button 440 845
     shots run_bridge_lost 2
     say "again, from the loss's own screen"
     tap 325 845
@@ -317,7 +325,7 @@ run() {
     cross 0
     fall 1
     say "a wrong pane: the run offers no revival, its own loss"
-    shots_until run_bridge_fall 12 again_button 325 845
+    shots_until run_bridge_fall 12 again_button 440 845
     tap 325 845
     sleep 1
     watch_answers
@@ -327,7 +335,7 @@ run() {
     cross 3
     tap "$end_x" "$end_y"
     say "the end platform"
-    shots_until run_bridge_win 20 continue_button 325 845
+    shots_until run_bridge_win 20 continue_button 440 845
     tap 325 845
     sleep 2
     shot run_next
