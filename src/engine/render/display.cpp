@@ -119,13 +119,16 @@ struct Display::State {
     FramePainter painter;
     gpu::FrameRecord record, last; ///< `last` made the picture that `screen` holds, if `kept`
     bool kept = false;
+    /// The screen as `last` left it before its closing flat shapes, if `settledKept`.
+    std::optional<gpu::Target> settled;
+    bool settledKept = false;
     std::unique_ptr<WindowCopy> copy; ///< if the window can be shown a part of a frame
     /// Where `screen` differs from what the window shows, if that is known; `shownSize` is the drawable's then.
     std::optional<std::vector<PixelRect>> unshown;
     glm::ivec2 shownSize{0};
     int drawCalls = 0;
     long triangles = 0;
-    long framesDrawn = 0, framesInPart = 0, framesShownInPart = 0;
+    long framesDrawn = 0, framesInPart = 0, framesShownInPart = 0, framesOverKept = 0;
 };
 
 Display::Display(const DisplayOptions& options) {
@@ -188,7 +191,21 @@ bool Display::Draw() {
         record.Drop();
         return false;
     }
-    record.Run(boxes ? *boxes : std::vector<PixelRect>());
+    // A frame whose meshes are the same as those of the last, as when only a hint moves over a 3D toy, is drawn in
+    // its boxes from the screen as those meshes left it, without them.
+    const PixelRect whole{0, 0, screen.width, screen.height};
+    if (!boxes && record.Settles()) {
+        if (!state->settled || state->settled->width != screen.width || state->settled->height != screen.height)
+            state->settled.emplace(screen.width, screen.height);
+        record.RunKeeping(state->settled->Id(), whole);
+        state->settledKept = true;
+    } else if (boxes && state->settledKept && record.SettlesAs(state->last)) {
+        record.RunFromKept(*boxes, state->settled->Id());
+        ++state->framesOverKept;
+    } else {
+        record.Run(boxes ? *boxes : std::vector<PixelRect>());
+        state->settledKept = false;
+    }
     if (boxes && state->unshown) {
         state->unshown->insert(state->unshown->end(), boxes->begin(), boxes->end());
     } else {
@@ -294,6 +311,10 @@ float Display::PixelsPerLogical() const {
 
 long Display::FramesDrawnInPart() const {
     return state->framesInPart;
+}
+
+long Display::FramesDrawnOverKeptMeshes() const {
+    return state->framesOverKept;
 }
 
 long Display::FramesShownInPart() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <ranges>
 #include <stdexcept>
 #include <tuple>
 
@@ -121,6 +122,10 @@ struct Recorder {
         record->notes.push_back({{bytes.begin(), bytes.end()}, {shapes.begin(), shapes.end()}});
     }
 
+    static void NoteMeshDraw() {
+        if (active && note < 0) active->drawsMeshes = true;
+    }
+
     static void NoteFeedback() {
         if (active) active->feedback = true;
     }
@@ -221,7 +226,8 @@ void FrameRecord::Start(GLuint screenFramebuffer) {
     screen = screenFramebuffer;
     changesBefore = Recorder::changes;
     ranEarly = 0;
-    readsScreen = feedback = false;
+    readsScreen = feedback = drawsMeshes = false;
+    settled = 0;
     fresh.clear();
     lastRead.reset();
     Recorder::note = -1;
@@ -231,6 +237,18 @@ void FrameRecord::Start(GLuint screenFramebuffer) {
 void FrameRecord::Stop() {
     Recorder::active = nullptr;
     Recorder::note = -1;
+    if (!drawsMeshes) return;
+    const auto last = std::ranges::find(calls | std::views::reverse, Sort::Drawing, &Call::sort);
+    settled = static_cast<std::size_t>(calls.rend() - last);
+    // Only where flat shapes follow is there anything to gain.
+    if (settled == calls.size() || lastRead >= settled) settled = 0;
+}
+
+bool FrameRecord::SettlesAs(const FrameRecord& last) const {
+    if (!settled || settled != last.settled || ranEarly > 0 || last.ranEarly > 0) return false;
+    const std::size_t size = calls[settled - 1].offset + calls[settled - 1].size;
+    const Call& theirs = last.calls[settled - 1];
+    return theirs.offset + theirs.size == size && std::memcmp(bytes.data(), last.bytes.data(), size) == 0;
 }
 
 bool FrameRecord::SameAs(const FrameRecord& last) const {
@@ -318,7 +336,39 @@ std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecor
     return boxes;
 }
 
-void FrameRecord::RunCalls(std::size_t first, const PixelRect* box) {
+namespace {
+
+/// Copies the pixels of `part` from one framebuffer to another, leaving the calls' own bindings and scissor as they
+/// were.
+void CopyPixels(GLuint from, GLuint to, const PixelRect& part) {
+    GLint drawn = 0, read = 0;
+    ::glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
+    ::glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+    const bool scissored = ::glIsEnabled(GL_SCISSOR_TEST);
+    ::glDisable(GL_SCISSOR_TEST);
+    ::glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    ::glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    const GLint right = part.x + part.width, top = part.y + part.height;
+    ::glBlitFramebuffer(part.x, part.y, right, top, part.x, part.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    ::glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
+    ::glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
+    if (scissored) ::glEnable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void FrameRecord::RunKeeping(GLuint keep, const PixelRect& whole) {
+    keptPart = whole;
+    RunCalls(ranEarly, nullptr, settled > ranEarly ? keep : 0);
+    Delete();
+}
+
+void FrameRecord::RunFromKept(std::span<const PixelRect> boxes, GLuint kept) {
+    for (const PixelRect& box : boxes) RunCalls(ranEarly, &box, kept, true);
+    Delete();
+}
+
+void FrameRecord::RunCalls(std::size_t first, const PixelRect* box, GLuint keep, bool fromKept) {
     // Within a box, the frame's own scissor is kept to the box.
     bool scissored = false;
     PixelRect scissor;
@@ -344,6 +394,17 @@ void FrameRecord::RunCalls(std::size_t first, const PixelRect* box) {
     }
     for (std::size_t i = first; i < calls.size(); ++i) {
         const Call& call = calls[i];
+        if (keep && i == settled) {
+            const PixelRect part = box ? *box : keptPart;
+            if (fromKept) {
+                CopyPixels(keep, screen, part);
+            } else {
+                CopyPixels(screen, keep, part);
+            }
+        }
+        if (fromKept && i < settled &&
+            (call.sort == Sort::Drawing || call.sort == Sort::ShapeDraw || call.sort == Sort::ShapeData))
+            continue;
         if (box && missing[i]) continue;
         const std::byte* at = bytes.data() + call.offset;
         Recorder::Runner runner;
@@ -561,12 +622,15 @@ void glClear(GLbitfield mask) {
     Recorder::Call<::glClear>(Sort::Drawing, mask);
 }
 void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
+    Recorder::NoteMeshDraw();
     Recorder::Call<::glDrawArrays>(Sort::Drawing, mode, first, count);
 }
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+    Recorder::NoteMeshDraw();
     Recorder::Call<::glDrawElements>(Sort::Drawing, mode, count, type, indices);
 }
 void glDrawElementsInstanced(GLenum mode, GLsizei count, GLenum type, const void* indices, GLsizei instances) {
+    Recorder::NoteMeshDraw();
     Recorder::Call<::glDrawElementsInstanced>(Sort::Drawing, mode, count, type, indices, instances);
 }
 // clang-format on

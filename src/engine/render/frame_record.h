@@ -34,6 +34,17 @@ public:
     /// Runs the calls, within each of the boxes in turn or, without boxes, as they are; then the deletions that
     /// the frame put off.
     void Run(std::span<const PixelRect> boxes = {});
+    /// Whether it draws meshes, after which it draws only flat shapes on the screen: then the screen as its meshes
+    /// left it may be kept, and a frame drawn in part that starts with the same calls starts from it.
+    bool Settles() const { return settled > 0; }
+    /// The same calls as `last` up to the point where only flat shapes follow.
+    bool SettlesAs(const FrameRecord& last) const;
+    /// Runs it whole, copying the screen, `whole`, into `keep` (a framebuffer of its size) where only flat shapes
+    /// follow.
+    void RunKeeping(GLuint keep, const PixelRect& whole);
+    /// Runs it within each of the boxes, from the screen that `kept` holds, as a frame that settles as this one left
+    /// it: its calls up to there only set what the flat shapes after them use, and draw nothing.
+    void RunFromKept(std::span<const PixelRect> boxes, GLuint kept);
     /// Runs only the deletions.
     void Drop();
 
@@ -50,7 +61,8 @@ private:
         std::vector<Shape> shapes;
     };
 
-    void RunCalls(std::size_t first, const PixelRect* box);
+    /// With `keep`, the screen is copied to it, or from it with `fromKept`, where it settles.
+    void RunCalls(std::size_t first, const PixelRect* box, GLuint keep = 0, bool fromKept = false);
     void Delete();
 
     std::vector<std::byte> bytes;
@@ -68,6 +80,9 @@ private:
     std::vector<PixelRect> fresh;
     std::optional<std::size_t> lastRead; ///< the last call that copies from the screen's fresh parts
     bool feedback = false;
+    bool drawsMeshes = false;
+    std::size_t settled = 0; ///< past its last call that draws, or 0 when it draws no meshes
+    PixelRect keptPart;      ///< what a whole run copies where it settles
 };
 
 /// For the drawing code. The flat shapes of the batch that the next draw call draws, from the next uploads of

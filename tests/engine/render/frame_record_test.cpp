@@ -175,6 +175,32 @@ TEST_F(KeptFrames, AfterACopyOfTheScreenOnlyWhatIsDrawnLaterIsDrawnInPart) {
     }
 }
 
+TEST_F(KeptFrames, FlatShapesOverMeshesThatStayAreDrawnInPartFromTheKeptScreen) {
+    // A lit scene with an edge filter under the wall's sprites, and a tile over it all that changes.
+    Spawn(R"({position: [0, 6, -12], rotation: [25, 0, 0], Camera: {background: '#102030', depth: 1, cullingMask: [3],
+        fieldOfView: 40, effect: {fragment: 'void main() { result = texture(picture, uv + vec2(0.01, 0.0)); }'}}})");
+    Spawn("{Light: {}, rotation: [45, 30, 0]}");
+    const Ref<Object> ball =
+        Spawn("{layer: 3, MeshRenderer: {mesh: sphere, color: '#ff2020', castShadows: false}, position: [0, 2, 0]}");
+    Spawn("{layer: 3, MeshRenderer: {mesh: plane, material: matte, castShadows: false}, scale: 20}");
+    const Ref<Object> overlay = Spawn("{Canvas: {}, children: [{name: tile, UiRect: {size: 100}, Image: {}}]}");
+    const Ref<Object> tile = overlay->Find("tile");
+    EXPECT_TRUE(DrawnAsWhole());
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> changes{
+        {"the tile turns red", [&] { tile->Get<Image>()->color = kRed; }, true},
+        {"and moves", [&] { tile->SetLocalPosition({60, -40, 0}); }, true},
+        {"the ball moves", [&] { ball->SetLocalPosition({1, 2, 0}); }, false},
+        {"the tile moves back", [&] { tile->SetLocalPosition({0, 0, 0}); }, true},
+        {"and again", [&] { tile->SetLocalPosition({-80, 30, 0}); }, true},
+    };
+    for (const auto& [change, make, inPart] : changes) {
+        const long before = display.FramesDrawnOverKeptMeshes();
+        make();
+        EXPECT_TRUE(DrawnAsWhole()) << change;
+        EXPECT_EQ(display.FramesDrawnOverKeptMeshes(), before + (inPart ? 1 : 0)) << change;
+    }
+}
+
 TEST_F(KeptFrames, PixelsPaintedBetweenFramesAreShown) {
     auto canvas = std::make_shared<Texture>(8, 8, kWhite);
     const Ref<Object> painted = Spawn("{position: [0, 0], Sprite: {size: 2, sortingOrder: 6}}");
