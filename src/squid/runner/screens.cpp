@@ -69,10 +69,12 @@ void GameUI::OnDestroy() {
 void GameUI::setHpBar(int hpValue, int targetHpValue) {
     hpBar->SetSize({static_cast<float>(hpValue) / kPercent * barWidth, kBarHeight});
     hpBarImage->color = hpValue < targetHpValue ? kBelowTarget : kAtTarget;
+    if (hpText) hpText->SetText(std::to_string(hpValue));
 }
 
 void GameUI::setTargetLine(int hpValue) {
     line->SetAnchoredPosition({static_cast<float>(hpValue) / kPercent * barWidth - kLineOffset, 0});
+    if (lineText) lineText->SetText(std::to_string(hpValue));
 }
 
 void GameUI::showAddHpText(int value) {
@@ -145,7 +147,7 @@ void UIFllowerModel::OnLateFrame() {
 REGISTER_COMPONENT(UIManage, StartUI, GameUI, GameTip, FightUI);
 REGISTER_COMPONENT(StartUI, touchText, IsFrist, Btn_StartGame);
 REGISTER_COMPONENT(GameTip, hand);
-REGISTER_COMPONENT(GameUI, hpBar, hpBarImage, line, addHpText, minuHpText, setTargetLine);
+REGISTER_COMPONENT(GameUI, hpBar, hpBarImage, line, addHpText, minuHpText, hpText, lineText, setTargetLine);
 REGISTER_COMPONENT(FightUI, playerHpBar, bossHpBar, playerHp, bossHp, getPlayerHp, getBossHp);
 REGISTER_COMPONENT(GameraFollow, curPlayer, offset);
 REGISTER_COMPONENT(GameraFollow1, curPlayer, offset);

@@ -58,6 +58,7 @@ public:
     Ref<Image> hpBarImage;
     Ref<UiRect> line;
     Ref<Text> addHpText, minuHpText;
+    Ref<Text> hpText, lineText; ///< the health and the line's, in figures beside the bar
     bool isDelay1 = false, isDelay2 = false;
     int delayTime1 = 0, delayTime2 = 0;
 
