@@ -60,16 +60,37 @@ float TangramTray::Covered(const Collider2D& outline) const {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
+    // A point further than the slack from a piece's box is not near it, which spares most of the pieces at each point.
+    struct Reach {
+        const Collider2D* piece;
+        Vec2 low, high;
+    };
+    std::vector<Reach> reaches;
+    for (const auto& piece : pieces) {
+        if (!piece) continue;
+        const Figure2D& shape = piece->WorldFigure();
+        Reach reach{piece.get(), Vec2(piece->object->Position()), Vec2(piece->object->Position())};
+        if (!shape.points.empty()) reach.low = reach.high = shape.points.front();
+        for (const Vec2& point : shape.points) {
+            reach.low = glm::min(reach.low, point);
+            reach.high = glm::max(reach.high, point);
+        }
+        const float margin = kSlack + (shape.points.empty() ? 0 : shape.radius);
+        reaches.push_back({reach.piece, reach.low - margin, reach.high + margin});
+    }
     int inside = 0, under = 0;
     for (float y = low.y + kSampleStep / 2; y < high.y; y += kSampleStep) {
         for (float x = low.x + kSampleStep / 2; x < high.x; x += kSampleStep) {
             const Vec2 point{x, y};
             if (!InFigure(figure, point)) continue;
             ++inside;
-            const auto near = [&](const auto& piece) { return Distance(piece->ClosestPoint(point), point) <= kSlack; };
-            if (std::any_of(pieces.begin(), pieces.end(), near)) {
-                ++under;
-            }
+            const auto near = [&](const Reach& reach) {
+                if (glm::any(glm::lessThan(point, reach.low)) || glm::any(glm::greaterThan(point, reach.high))) {
+                    return false;
+                }
+                return Distance(reach.piece->ClosestPoint(point), point) <= kSlack;
+            };
+            if (std::ranges::any_of(reaches, near)) ++under;
         }
     }
     return inside == 0 ? 0 : static_cast<float>(under) / static_cast<float>(inside);
