@@ -62,10 +62,30 @@ void Simulation::ProbeOthers(std::vector<PhysicsTouch>& touches) {
         if (!NeedsProbe(*a.piece, *b.piece)) return;
         if (const auto touch = solver->Probe(*a.piece, *b.piece)) touches.push_back(*touch);
     };
-    for (auto a = entries.begin(); a != loose; ++a) {
-        for (auto b = a + 1; b != loose && b->low.x <= a->high.x; ++b) probe(*a, *b);
-        if (!a->piece->collider->isTrigger) continue;
-        for (auto b = loose; b != entries.end(); ++b) probe(*a, *b);
+    // A pair needs a side that listens. A piece that does not listen looks only at those that do, which are often a
+    // few among many, as a finger's trigger over a fabric of pieces is: the pairs and their order stay the same.
+    const auto fixedCount = static_cast<std::size_t>(loose - entries.begin());
+    std::vector<std::size_t> listening, looseListening;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].piece->listened) (i < fixedCount ? listening : looseListening).push_back(i);
+    }
+    for (std::size_t i = 0; i < fixedCount; ++i) {
+        const Entry& a = entries[i];
+        const bool listened = a.piece->listened;
+        if (listened) {
+            for (std::size_t j = i + 1; j < fixedCount && entries[j].low.x <= a.high.x; ++j) probe(a, entries[j]);
+        } else {
+            for (auto j = std::ranges::upper_bound(listening, i); j != listening.end() && entries[*j].low.x <= a.high.x;
+                 ++j) {
+                probe(a, entries[*j]);
+            }
+        }
+        if (!a.piece->collider->isTrigger) continue;
+        if (listened) {
+            for (auto b = loose; b != entries.end(); ++b) probe(a, *b);
+        } else {
+            for (const std::size_t j : looseListening) probe(a, entries[j]);
+        }
     }
 }
 
