@@ -49,17 +49,19 @@ double ResidentMebibytes() {
 struct Measures {
     double openMs = 0, residentMib = 0;
     /// `frameMs` of frames drawn whole; `partMs` of the same drawn only where they changed, as a window draws them.
-    std::vector<double> logicMs, frameMs, partMs, drawingCpuMs, triangles;
+    /// `logicCpuMs` is the main thread's CPU time for the logic, which a busy machine disturbs far less than the clock.
+    std::vector<double> logicMs, logicCpuMs, frameMs, partMs, drawingCpuMs, triangles;
     int drawCalls = 0;
 
     void Print(const std::string& name) const {
-        fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "frame_p99_ms": {:.2f}, )"
-                   R"("frame_p50_ms": {:.2f}, "part_p99_ms": {:.2f}, "part_p50_ms": {:.2f}, )"
+        fmt::print(R"({{"name": "{}", "open_ms": {:.1f}, "logic_p99_ms": {:.2f}, "logic_cpu_p99_ms": {:.2f}, )"
+                   R"("frame_p99_ms": {:.2f}, "frame_p50_ms": {:.2f}, "part_p99_ms": {:.2f}, "part_p50_ms": {:.2f}, )"
                    R"("draw_cpu_p50_ms": {:.2f}, "draw_calls": {}, "triangles_p50": {:.0f}, "rss_mib": {:.0f}}})"
                    "\n",
-                   name, openMs, Percentile(logicMs, 0.99), Percentile(frameMs, 0.99), Percentile(frameMs, 0.5),
-                   Percentile(partMs, 0.99), Percentile(partMs, 0.5), Percentile(drawingCpuMs, 0.5), drawCalls,
-                   Percentile(triangles, 0.5), std::max(residentMib, ResidentMebibytes()));
+                   name, openMs, Percentile(logicMs, 0.99), Percentile(logicCpuMs, 0.99), Percentile(frameMs, 0.99),
+                   Percentile(frameMs, 0.5), Percentile(partMs, 0.99), Percentile(partMs, 0.5),
+                   Percentile(drawingCpuMs, 0.5), drawCalls, Percentile(triangles, 0.5),
+                   std::max(residentMib, ResidentMebibytes()));
     }
 };
 
@@ -76,8 +78,9 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
         // Each frame is drawn in part, as a window draws it, and then again whole over it.
         stage.stepFrame = [&] {
             const auto start = Clock::now();
+            const double logicStart = ThreadMilliseconds();
             StepFrame();
-            const double logic = MillisecondsSince(start);
+            const double logic = MillisecondsSince(start), logicCpu = ThreadMilliseconds() - logicStart;
             display.Draw();
             display.Finish();
             const double inPart = MillisecondsSince(start);
@@ -88,6 +91,7 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
             display.Finish();
             if (opening) return;
             measures.logicMs.push_back(logic);
+            measures.logicCpuMs.push_back(logicCpu);
             measures.partMs.push_back(inPart);
             measures.frameMs.push_back(logic + MillisecondsSince(wholeStart));
             measures.drawingCpuMs.push_back(ThreadMilliseconds() - drawingStart);
