@@ -1,9 +1,11 @@
 # Shared by ./play and ./check, which source it from the project's root.
 
-# Installs the packages of packages.txt that are missing: those above [check], or with "all" every one.
+# Installs the packages of packages.txt that are missing: those above [check], with "all" those above [measure], and
+# with "measure" every one.
 install_packages() {
     local last='/^\[check\]/q' wanted present missing
-    [[ ${1:-} == all ]] && last=''
+    [[ ${1:-} == all ]] && last='/^\[measure\]/q'
+    [[ ${1:-} == measure ]] && last=''
     wanted=$(sed -n "$last;/^[a-z]/p" packages.txt)
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: make sure that what packages.txt lists is installed." >&2

@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include <SDL2/SDL.h>
+
 #include "drive/modes.h"
 #include "engine/core/loop.h"
 #include "engine/render/atlas.h"
@@ -161,6 +163,17 @@ bool BenchFloor(const DriveOptions& options) {
         measures.drawCalls = display.DrawCalls();
         measures.Print("floor");
     });
+}
+
+bool ShowFloor(const DriveOptions& options) {
+    Display display({.title = "Floor", .width = options.app.width, .height = options.app.height});
+    for (;;) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) return true;
+        }
+        display.DrawFloor();
+        display.Present();
+    }
 }
 
 } // namespace dawdle::drive

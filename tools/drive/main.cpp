@@ -14,6 +14,7 @@ Usage: dawdle-drive list                         every name that can be opened
        dawdle-drive twice NAME|all               plays each demo twice: the two runs must end alike
        dawdle-drive bench NAME|SCRIPT|all        one line of JSON each
        dawdle-drive rounds NAME...|all           the memory over ten rounds of opening and closing
+       dawdle-drive floor                        the frame times' yardstick in a real window, until it is closed
 
 )";
 
@@ -67,6 +68,8 @@ bool Drive(const std::vector<std::string>& arguments) {
         for (const Demo& demo : ChooseDemos(words)) passed &= PlayTwice(demo, options);
     } else if (mode == "rounds" && !words.empty()) {
         passed = BenchRounds(ChooseDemos(words), options);
+    } else if (mode == "floor") {
+        passed = ShowFloor(options);
     } else if (mode == "bench" && !words.empty()) {
         passed = BenchFloor(options);
         for (const Demo& demo : ChooseDemos(words)) passed &= Bench(demo, options);

@@ -25,5 +25,7 @@ bool Bench(const Demo& demo, const DriveOptions& options);
 /// Opens and closes each ten times in one process, and tells the memory after each round.
 bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options);
 bool BenchFloor(const DriveOptions& options);
+/// The floor in a real window, drawn at the display's pace until the window is closed: the yardstick for start-up.
+bool ShowFloor(const DriveOptions& options);
 
 } // namespace dawdle::drive
