@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include "engine/render/frame_record.h"
+
 namespace dawdle {
 namespace {
 
@@ -53,6 +55,8 @@ std::optional<glm::ivec2> Atlas::Page::Reserve(glm::ivec2 size) {
 
 Atlas::Page& Atlas::AddPage() {
     constexpr int kSpotSide = 4;
+    // Made at once, as what is packed onto it is uploaded (Pack).
+    const gpu::RunAhead now;
     Page& page = pages.emplace_back();
     page.Reserve({kSpotSide, kSpotSide});
     page.image.Upload({0, 0, kSpotSide, kSpotSide}, std::vector(kSpotSide * kSpotSide, kWhitePixel));
@@ -71,7 +75,11 @@ void Atlas::Pack(const Picture::Level& level, Entry& entry) {
         page = &AddPage();
         corner = page->Reserve(size);
     }
-    page->image.Upload({corner->x, corner->y, size.x, size.y}, Extruded(level));
+    {
+        // Into space that nothing has drawn from yet, so it need not wait for what the frame drew before.
+        const gpu::RunAhead now;
+        page->image.Upload({corner->x, corner->y, size.x, size.y}, Extruded(level));
+    }
     entry.region = {&page->image, Vec2(*corner + 1) / float{kPageSide}, Vec2(size - 2) / float{kPageSide}, true};
     entry.area = size.x * size.y;
 }

@@ -226,7 +226,7 @@ void FrameRecord::Start(GLuint screenFramebuffer) {
     screen = screenFramebuffer;
     changesBefore = Recorder::changes;
     ranEarly = 0;
-    readsScreen = feedback = drawsMeshes = false;
+    readsScreen = feedback = drawsMeshes = ranAhead = false;
     settled = 0;
     fresh.clear();
     lastRead.reset();
@@ -245,20 +245,21 @@ void FrameRecord::Stop() {
 }
 
 bool FrameRecord::SettlesAs(const FrameRecord& last) const {
-    if (!settled || settled != last.settled || ranEarly > 0 || last.ranEarly > 0) return false;
+    if (!settled || settled != last.settled || ranEarly > 0 || last.ranEarly > 0 || ranAhead) return false;
     const std::size_t size = calls[settled - 1].offset + calls[settled - 1].size;
     const Call& theirs = last.calls[settled - 1];
     return theirs.offset + theirs.size == size && std::memcmp(bytes.data(), last.bytes.data(), size) == 0;
 }
 
 bool FrameRecord::SameAs(const FrameRecord& last) const {
-    return changesBefore == last.changesAfter && ranEarly == 0 && !feedback && screen == last.screen &&
+    return changesBefore == last.changesAfter && ranEarly == 0 && !feedback && !ranAhead && screen == last.screen &&
            bytes == last.bytes;
 }
 
 std::optional<std::vector<PixelRect>> FrameRecord::ChangesSince(const FrameRecord& last,
                                                                 const PixelRect& screenBox) const {
-    if (changesBefore != last.changesAfter || ranEarly > 0 || readsScreen || feedback || screen != last.screen) {
+    if (changesBefore != last.changesAfter || ranEarly > 0 || readsScreen || feedback || ranAhead ||
+        screen != last.screen) {
         return std::nullopt;
     }
     const auto bytesOf = [](const FrameRecord& record, const Call& call) {
@@ -456,6 +457,14 @@ void NoteFeedback() {
 
 bool Recording() {
     return Recorder::active != nullptr;
+}
+
+RunAhead::RunAhead() : held(std::exchange(Recorder::active, nullptr)) {
+    if (held) held->ranAhead = true;
+}
+
+RunAhead::~RunAhead() {
+    Recorder::active = held;
 }
 
 } // namespace dawdle::gpu

@@ -83,6 +83,9 @@ private:
     bool drawsMeshes = false;
     std::size_t settled = 0; ///< past its last call that draws, or 0 when it draws no meshes
     PixelRect keptPart;      ///< what a whole run copies where it settles
+    bool ranAhead = false;   ///< some of its calls ran at once, outside the record
+
+    friend class RunAhead;
 };
 
 /// For the drawing code. The flat shapes of the batch that the next draw call draws, from the next uploads of
@@ -92,5 +95,19 @@ void NoteShapes(std::span<const std::byte> bytes, std::span<const Shape> shapes)
 /// The frame reads its own last output: the same calls do not draw the same.
 void NoteFeedback();
 bool Recording();
+
+/// While it lives, the calls made run at once, ahead of the frame being recorded, which is then drawn whole. For
+/// uploads into parts of a texture that no call of the frame reads before them: on a software rasteriser, changing a
+/// texture that the frame has already drawn from waits for all of the frame's drawing so far.
+class RunAhead {
+public:
+    RunAhead();
+    ~RunAhead();
+    RunAhead(const RunAhead&) = delete;
+    RunAhead& operator=(const RunAhead&) = delete;
+
+private:
+    FrameRecord* held;
+};
 
 } // namespace dawdle::gpu

@@ -212,5 +212,16 @@ TEST_F(KeptFrames, PixelsPaintedBetweenFramesAreShown) {
     EXPECT_TRUE(Looks(display.Capture().At(270, 480), kRed));
 }
 
+TEST_F(KeptFrames, APictureFirstDrawnAfterOthersOnItsPageIsShown) {
+    // A size of the disc not drawn yet: its pixels go onto the page that the frame has already drawn from.
+    Spawn("{position: [0, 0], Sprite: {image: ui/disc, size: 0.3, color: '#ff0000', sortingOrder: 7}}");
+    const long inPart = display.FramesDrawnInPart();
+    EXPECT_TRUE(DrawnAsWhole());
+    EXPECT_EQ(display.FramesDrawnInPart(), inPart);
+    EXPECT_TRUE(Looks(display.Capture().At(270, 480), kRed));
+    Step();
+    EXPECT_FALSE(display.Draw());
+}
+
 } // namespace
 } // namespace dawdle::test
