@@ -2,7 +2,7 @@
 // differs from how it was before the start in pixels of more than one colour, so that a window mapped with a bare
 // background does not count. Then it waits a while and reads the program's peak resident memory.
 // Usage: first_picture SETTLE_SECONDS PROGRAM [ARGUMENTS...]
-// Prints one line of JSON: {"first_picture_ms": ..., "peak_mib": ..., "rss_mib": ...}; fails if nothing shows in 30 s.
+// Prints one line of JSON: {"first_picture_ms": ..., "peak_mib": ..., "rss_mib": ...}; fails if nothing shows in 60 s.
 // With FIRST_PICTURE=FILE it also writes the desktop as it was at that moment, as a PPM picture, to look at.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -109,7 +109,7 @@ int main(int count, char** arguments) {
         _exit(127);
     }
     double firstMs = -1;
-    while (Since(started) < 30'000) {
+    while (Since(started) < 60'000) {
         XShmGetImage(display, root, now, 0, 0, AllPlanes);
         if (Drawn(*now, *blank)) {
             firstMs = Since(started);

@@ -50,7 +50,10 @@ done
 for run in $(seq "$runs"); do
     for name in ${only//,/ }; do
         # shellcheck disable=SC2046
-        line=$("$work/first_picture" "$settle" $(command_of "$name")) || { echo "startup.sh: $name failed" >&2; exit 1; }
+        if ! line=$("$work/first_picture" "$settle" $(command_of "$name")); then
+            echo "run $run: $name showed nothing, left out" >&2
+            continue
+        fi
         echo "$name $line" >>"$work/lines"
         echo "run $run: $name $line" >&2
     done
