@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <malloc.h>
+
 #include "engine/render/frame_record.h"
 
 namespace dawdle {
@@ -9,6 +11,8 @@ constexpr int kLargestPacked = 300;
 constexpr int kShelfStep = 8;
 constexpr int kIdleFrames = 180;
 constexpr int kSweepInterval = 30;
+/// Pictures let go of that hold this many pixels or more give their memory back to the system: a page's worth.
+constexpr std::size_t kPixelsWorthGivingBack = std::size_t{1} << 20;
 constexpr Pixel kWhitePixel{255, 255, 255, 255};
 
 enum class Use : std::uint64_t { Packed, Alone, Mipmapped, Glyph };
@@ -133,7 +137,16 @@ gpu::Image& Atlas::Mipmapped(const Picture* picture) {
 }
 
 void Atlas::StartFrame() {
-    if (++frame % kSweepInterval != 0) return;
+    // The rasteriser frees a texture once the frames that drew it are done, a frame or two after it is let go; the
+    // allocator keeps what is freed for reuse, and what a closed game held would stay with the process.
+    if (++frame == frameToGiveBack) malloc_trim(0);
+    if (frame % kSweepInterval != 0) return;
+    const std::size_t held = PixelCount();
+    Sweep();
+    if (held - PixelCount() >= kPixelsWorthGivingBack) frameToGiveBack = frame + 3;
+}
+
+void Atlas::Sweep() {
     const auto idle = [this](const Entry& entry) { return frame - entry.lastFrame > kIdleFrames; };
     std::erase_if(entries, [&](const auto& each) { return each.second.own && idle(each.second); });
 

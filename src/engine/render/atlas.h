@@ -65,10 +65,12 @@ private:
     void Pack(const Picture::Level& level, Entry& entry);
     static void KeepAlone(const Picture::Level& level, Entry& entry);
     Page& AddPage();
+    void Sweep();
 
     std::list<Page> pages;
     std::unordered_map<std::uint64_t, Entry> entries;
     int frame = 0;
+    int frameToGiveBack = 0; ///< when the memory of pictures let go goes back to the system
 };
 
 } // namespace dawdle
