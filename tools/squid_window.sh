@@ -138,6 +138,11 @@ shots_until() {
     say "$1: nothing after $2 s"
     exit 1
 }
+# showing TEST X Y: whether the test holds for the window as it stands.
+showing() {
+    import -window "$window" -depth 8 "rgb:$work/now.rgb"
+    "$1" "$work/now.rgb" "$2" "$3"
+}
 # The yellow "again" of the run's loss and win and of the box's loss.
 again_button() {
     local r g b
@@ -288,11 +293,13 @@ run() {
     shot run_marbles_ready
     tap 270 810
     sleep 1
+    # A flick while the last marble still rolls is not taken: flick on until the end shows.
     local flick
-    for flick in 1 2 3 4 5; do
+    for flick in 1 2 3 4 5 6 7 8; do
         swipe 270 610 270 460
         shots "run_marbles_$flick" 2
         sleep 2.5
+        showing end_button 440 845 && break
     done
     shots_until run_marbles_end 10 end_button 440 845
     quit
