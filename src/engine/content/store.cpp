@@ -16,7 +16,12 @@ public:
         Guarded(nullptr, [&] {
             const auto bytes = ReadFile(folder / ContentIndex::kFileName);
             if (!bytes) throw std::runtime_error("there is no baked content in " + folder.string());
-            index = ContentIndex::Decode(*bytes);
+            try {
+                index = ContentIndex::Decode(*bytes);
+            } catch (const std::exception& error) {
+                throw std::runtime_error(fmt::format("the content index {} is damaged: {}",
+                                                     (folder / ContentIndex::kFileName).string(), error.what()));
+            }
         });
     }
     const ContentIndex& Index() const override { return index; }

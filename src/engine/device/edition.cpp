@@ -97,9 +97,15 @@ void OverrideWith(std::string_view name, T& value, Parse parse) {
 } // namespace
 
 bool Select(std::string_view name) {
-    const auto baked = Content::Read(fmt::format("editions/{}.{}", name, EditionFile::kExtension));
+    const std::string path = fmt::format("editions/{}.{}", name, EditionFile::kExtension);
+    const auto baked = Content::Read(path);
     if (!baked) return false;
-    Selected().file = ValueAs<EditionFile>(Value::Decode(*baked));
+    try {
+        Selected().file = ValueAs<EditionFile>(Value::Decode(*baked));
+    } catch (const std::exception& error) {
+        // The program cannot run without its edition: it stops, naming the file.
+        throw std::runtime_error(fmt::format("the edition file {} is damaged: {}", path, error.what()));
+    }
     Selected().name = name;
     const EditionFile& file = Selected().file;
     Device::Info().platform = file.platform;

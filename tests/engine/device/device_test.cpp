@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include <gmock/gmock.h>
+
 #include <sys/stat.h>
 
 #include "engine/core/files.h"
@@ -45,6 +47,14 @@ TEST(Device, IdsRepeatWithTheSeedAndLeaveTheGameDrawsAlone) {
         << id;
 }
 
+/// Content that holds one edition file, of the given name.
+struct OneEdition : test::MadeResource {
+    OneEdition(const std::string& name, Bytes bytes)
+        : MadeResource("", std::move(bytes)), listed{.assets = {"editions/" + name + ".edition"}} {}
+    const ContentIndex& Index() const override { return listed; }
+    ContentIndex listed;
+};
+
 TEST(Device, EveryEditionNamesItsPlatform) {
     using enum DevicePlatform;
     const std::pair<const char*, DevicePlatform> editions[] = {{"wechat", Web},
@@ -62,13 +72,8 @@ TEST(Device, EveryEditionNamesItsPlatform) {
 }
 
 TEST(Device, AnArgumentBeatsTheEnvironmentWhichBeatsTheFile) {
-    struct OneEdition : test::MadeResource {
-        using MadeResource::MadeResource;
-        const ContentIndex& Index() const override { return listed; }
-        ContentIndex listed{.assets = {"editions/trial.edition"}};
-    };
     const Value file = bake::ParseYaml("{switches: {fast: true, lives: 3}, settings: {box.url: file}}", "trial.yaml");
-    Content::Mount(std::make_shared<OneEdition>("", file.Encode()));
+    Content::Mount(std::make_shared<OneEdition>("trial", file.Encode()));
     ASSERT_TRUE(Edition::Select("trial"));
 
     bool fast = false;
@@ -95,6 +100,17 @@ TEST(Device, AnArgumentBeatsTheEnvironmentWhichBeatsTheFile) {
     EXPECT_NE(std::ranges::find(keys, "box.url"), keys.end());
     test::ExpectError("The edition's key box.urls is read but not declared");
     EXPECT_EQ(Edition::Setting("box.urls"), "");
+}
+
+TEST(Device, ADamagedEditionFileStopsTheProgramAndIsNamed) {
+    const Value file = bake::ParseYaml("{switches: {fast: true}}", "spoilt.yaml");
+    Content::Mount(std::make_shared<OneEdition>("spoilt", file.Encode().substr(0, 5) + "\x7f\x01garbage"));
+    try {
+        Edition::Select("spoilt");
+        ADD_FAILURE() << "a damaged edition file was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the edition file editions/spoilt.edition is damaged"));
+    }
 }
 
 TEST(Device, JavaCallsAreServedAndRecorded) {
