@@ -51,6 +51,13 @@ foreach(shard RANGE 1 8)
         set_tests_properties(pictures:${shard} PROPERTIES TIMEOUT 1200 COST 50)
     endif()
 endforeach()
+# A shorter one in the editions that differ most: the phone's, with its ads, and the level editor's.
+foreach(edition android-home editor)
+    foreach(shard RANGE 1 4)
+        add_test(NAME soak:${edition}:${shard} COMMAND dawdle-drive soak ${shard}/4 --frames 200 --edition ${edition})
+        set_tests_properties(soak:${edition}:${shard} PROPERTIES TIMEOUT 1200 COST 60)
+    endforeach()
+endforeach()
 
 if(DAWDLE_SANITIZE)
     file(GLOB fuzzers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/fuzz/*_fuzz.cpp)
