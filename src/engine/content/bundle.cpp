@@ -89,9 +89,15 @@ std::shared_ptr<Bundle> Bundle::Open(const std::filesystem::path& file) {
     archive->source = file;
     archive->bytes = std::filesystem::file_size(file, ignored);
     const std::string mountPoint = Archive::NewMountPoint();
-    if (!PHYSFS_mount(file.c_str(), mountPoint.c_str(), 1)) return nullptr;
+    // A bundle that is there but does not read was damaged where it lies: it is said, and what it holds goes without.
+    if (!PHYSFS_mount(file.c_str(), mountPoint.c_str(), 1)) {
+        Log::Warning("The bundle {} is damaged and stays closed: {}", file.string(),
+                     PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+        return nullptr;
+    }
     archive->mountPoint = mountPoint;
     auto bundle = Mounted(std::move(archive));
+    if (!bundle) Log::Warning("The bundle {} is damaged and stays closed: its index does not read", file.string());
     opened[file] = bundle;
     return bundle;
 }
