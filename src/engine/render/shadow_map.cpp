@@ -17,6 +17,34 @@ constexpr float kTexelsAstray = 4;        ///< how far a coarser caster may be f
 constexpr float kMargin = 6;              ///< clear texels round the casters, which is what lies beyond the map too
 constexpr float kTexelSteps = 4;          ///< sizes of texel for each doubling: between steps, shadows keep still
 constexpr int kStillMaps = 3;             ///< after this many maps unmoved, a caster's depths are kept
+constexpr float kPlaceStep = 16;          ///< blurred texels in a step of the map's used corner
+
+/// A box of texels, from `low` up to but not including `high`.
+struct Texels {
+    glm::ivec2 low{0}, high{0};
+
+    bool Empty() const { return high.x <= low.x || high.y <= low.y; }
+    Texels Union(const Texels& other) const {
+        if (Empty()) return other;
+        if (other.Empty()) return *this;
+        return {glm::min(low, other.low), glm::max(high, other.high)};
+    }
+    Texels Within(glm::ivec2 used) const {
+        return {glm::clamp(low, glm::ivec2(0), used), glm::clamp(high, glm::ivec2(0), used)};
+    }
+    /// What a blur that halves one way changes when these texels of its source change: it reads six texels from two
+    /// before its own place, doubled, to three after.
+    Texels Halved(int axis) const {
+        Texels halved = *this;
+        halved.low[axis] = (low[axis] - 3) / 2 - 1;
+        halved.high[axis] = (high[axis] + 2) / 2 + 1;
+        return halved;
+    }
+    void Scissor() const {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+};
 
 /// A texture of depths or of half floats that can be drawn into.
 class Sheet {
@@ -41,11 +69,12 @@ public:
         usable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
 
-    /// Copies its depths into the same corner of another sheet of depths, which is left bound.
-    void CopyDepthsTo(Sheet& to, glm::ivec2 used) {
+    /// Copies some of its depths into the same place of another sheet of depths, which is left bound.
+    void CopyDepthsTo(Sheet& to, glm::ivec2 used, const Texels& part) {
         to.Bind(used);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
-        glBlitFramebuffer(0, 0, used.x, used.y, 0, 0, used.x, used.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(part.low.x, part.low.y, part.high.x, part.high.y, part.low.x, part.low.y, part.high.x,
+                          part.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, to.framebuffer.Get());
     }
 
@@ -58,14 +87,16 @@ private:
     glm::ivec2 size;
 };
 
-/// Blurs and halves one way.
-bool Blur(Sheet& from, Sheet& to, glm::ivec2 used, const std::string& keyword) {
+/// Blurs and halves one way, within `part` of what it makes.
+bool Blur(Sheet& from, Sheet& to, glm::ivec2 used, const std::string& keyword, const Texels& part) {
     gpu::Program* program = gpu::FindProgram("shadow_blur", {&keyword, 1});
     to.Bind(used);
     if (!program || !to.usable) return false;
     program->Use();
     glBindTexture(GL_TEXTURE_2D, from.texture.Get());
+    part.Scissor();
     DrawOverViewport();
+    glDisable(GL_SCISSOR_TEST);
     return true;
 }
 
@@ -193,7 +224,10 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     const float least =
         std::max(WantedTexel(casters, view, light), std::max(extent.x, extent.y) / (kSide - 3 * kMargin));
     const float texel = std::exp2(std::ceil(std::log2(least) * kTexelSteps) / kTexelSteps);
-    const glm::ivec2 half = glm::ceil((extent / texel + 2 * kMargin + 2.f) / 2.f);
+    // The used corner grows and shrinks in steps, lest a caster moving at the edge of the others make every
+    // caster's depths be drawn again.
+    const glm::ivec2 half = glm::min(
+        glm::ivec2(glm::ceil((extent / texel + 2 * kMargin + 2.f) / 2.f / kPlaceStep) * kPlaceStep), kSide / 2);
     const Vec3 origin{(glm::floor(low / texel / 2.f) * 2.f - kMargin) * texel, all.Min().z - texel};
     const Vec3 span{texel * kSide, texel * kSide, all.size.z + 2 * kMargin * texel};
     const Mat4 fromWorld = glm::translate(glm::scale(Mat4(1), 1.f / span), -origin) * toLightSpace;
@@ -204,11 +238,25 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     ShadowMap map{fromWorld, (Vec2(half) - 0.5f) * (2.f / kSide), texel * 2, blurred.texture.Get()};
     static std::vector<Drawn> stillDrawn;
     static Mat4 stillFromWorld{0};
+    static glm::ivec2 stillHalf{0};
     static bool blurredIsStill = false; ///< `blurred` holds the still casters alone, as they are now
+    // Where the moving casters lie in the depths, and lay in the last map: outside these texels the maps are as
+    // they were, and are kept.
+    static Texels lastMoving;
+    Texels moving;
+    for (const Caster& caster : casters) {
+        if (caster.still) continue;
+        const float reach = kTexelsAstray + 2;
+        moving = moving.Union({glm::ivec2(glm::floor((Vec2(caster.lit.Min()) - Vec2(origin)) / texel - reach)),
+                               glm::ivec2(glm::ceil((Vec2(caster.lit.Max()) - Vec2(origin)) / texel + reach))});
+    }
     std::vector<Drawn> still = DrawCasters(casters, texel, true, false);
-    const bool stillChanged = still != stillDrawn || fromWorld != stillFromWorld;
-    const bool anyMoving = std::ranges::any_of(casters, [](const Caster& caster) { return !caster.still; });
+    const bool stillChanged = still != stillDrawn || fromWorld != stillFromWorld || half != stillHalf;
+    const bool anyMoving = !moving.Empty();
     if (!stillChanged && !anyMoving && blurredIsStill) return map;
+    const glm::ivec2 used{kSide, kSide}, narrowedUsed{half.x, half.y * 2 + 2};
+    const Texels changed = stillChanged ? Texels{{0, 0}, used} : moving.Union(lastMoving).Within(used);
+    lastMoving = moving;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -216,18 +264,26 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     program->Use();
     program->Set("shadowFromWorld", fromWorld);
     if (stillChanged) {
-        stillDepths.Bind({kSide, kSide});
+        stillDepths.Bind(used);
         gpu::SetDepth(true, true);
         glClear(GL_DEPTH_BUFFER_BIT);
         stillDrawn = DrawCasters(casters, texel, true);
         stillFromWorld = fromWorld;
+        stillHalf = half;
     }
-    stillDepths.CopyDepthsTo(depths, {kSide, kSide});
+    stillDepths.CopyDepthsTo(depths, used, changed);
     gpu::SetDepth(true, true);
+    changed.Scissor();
     DrawCasters(casters, texel, false);
+    glDisable(GL_SCISSOR_TEST);
     gpu::SetDepth(false, false);
     blurredIsStill = false;
-    if (!Blur(depths, narrowed, {half.x, half.y * 2 + 2}, "ACROSS") || !Blur(narrowed, blurred, half, "UP")) return {};
+    const Texels across = changed.Halved(0).Within(narrowedUsed);
+    if (!Blur(depths, narrowed, narrowedUsed, "ACROSS", across) ||
+        !Blur(narrowed, blurred, half, "UP", across.Halved(1).Within(half))) {
+        stillDrawn.clear();
+        return {};
+    }
     blurredIsStill = !anyMoving;
     return map;
 }

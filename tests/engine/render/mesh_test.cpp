@@ -117,6 +117,28 @@ TEST_F(MeshDrawing, ShadowsFollowWhatMovesAfterKeepingStillAndStayWhereNothingMo
     }
 }
 
+TEST_F(MeshDrawing, AShadowMapRedrawnAroundWhatMovesIsTheOneDrawnWhole) {
+    const auto balls = [](float moving) {
+        std::vector<Ref<Object>> spawned;
+        for (const Vec3& place : {Vec3(-6, 3, -6), Vec3(5, 2, 6), Vec3(0, 3, moving)}) {
+            spawned.push_back(Spawn(fmt::format("{{MeshRenderer: {{mesh: sphere}}, position: [{}, {}, {}], scale: 2}}",
+                                                place.x, place.y, place.z)));
+        }
+        return spawned;
+    };
+    auto drawn = balls(-4);
+    // Steps, while the still balls' depths are kept, each taken before the ball counts as still again.
+    for (const float z : {-4.f, -4.f, -4.f, -4.f, -3.5f, -2.5f, -2.5f, -1.f}) {
+        drawn[2]->SetLocalPosition({0, 3, z});
+        At(0, 0);
+    }
+    const auto inPart = display.Capture().pixels;
+    for (const auto& ball : drawn) Destroy(ball);
+    balls(-1);
+    At(0, 0);
+    EXPECT_EQ(display.Capture().pixels, inPart);
+}
+
 TEST_F(MeshDrawing, CutOffAndDissolveHideBySharesAndOnlyForTheirOwnRenderer) {
     const auto strip = [](float z, const char* material) {
         return Spawn(fmt::format(
