@@ -34,6 +34,7 @@ void Hint::Show() {
 }
 
 void Hint::OnEnable() {
+    told = false;
     age = 0;
     dismissed = false;
     SetOpacity(*object, 0);
@@ -83,6 +84,12 @@ void HintHand::Animate(float seconds) {
     const float spread = Repeat(time - kLandSeconds, kRippleSeconds) / kRippleSeconds;
     const bool rippling = time >= kLandSeconds && time - spread * kRippleSeconds < lifts - kFadeSeconds / 2;
     ripple->SetLocalXY(tip);
+    if (!told && seconds > 0) {
+        // Where the hand points, as a fraction of the screen from the top left, for tools that play in a window.
+        told = true;
+        const Vec2 at = RectOf(*ripple).WorldToScreen(ripple->Position()) / Screen::Size();
+        Log::Info("A hint points at {:.3f} {:.3f}", at.x, 1 - at.y);
+    }
     ripple->SetLocalScale(Vec3(Lerp(0.35f, 1.f, std::sqrt(spread))));
     SetOpacity(*ripple, rippling ? 1 - spread * spread : 0);
 }

@@ -25,6 +25,9 @@ protected:
 private:
     float age = 0;
     bool dismissed = false;
+
+protected:
+    bool told = false; ///< where it points has been logged since it was last shown
 };
 
 enum class HintGesture { Tap, Hold, Drag, Circle };

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Opens every game and screen that `dawdle-drive list` names in a real window (540 x 960, on desktops of its own)
+# and touches it as a newcomer would: a tap in the middle, a tap where its hint points if one shows, a drag across
+# the middle, a shake. After each touch it compares the window one second later with the window just before, and
+# lists the names and touches after which nothing on the screen changed, with both shots kept for a look.
+#
+#   tools/sweep.sh DIR [NAME...]   # every name, or only those given; DIR gets still.txt, the shots and the logs
+#   SWEEP_DESKTOPS=3               # how many desktops play at once
+#
+# A name listed is not always dead: a touch may be meant to do nothing there. Look at its shots before mending.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=${DAWDLE_BIN:-$root/build/release/bin}
+out=${1:?a folder for the shots}
+shift
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+if (($#)); then names=("$@"); else mapfile -t names < <("$bin/dawdle-drive" list); fi
+desktops=${SWEEP_DESKTOPS:-3}
+changed_at_least=${SWEEP_PIXELS:-40} # fewer changed pixels than this is nothing seen
+
+# sweep_one NAME: plays one name on the desktop already running; a line for each still touch goes to stdout.
+sweep_one() {
+    local name=$1 safe=${1//\//_} work app window="" hint="" log
+    work=$(mktemp -d)
+    log=$out/$safe.log
+    "$bin/dawdle" --size 540x960 --lang en --data "$work/saves" --open "$name" --verbose >"$log" 2>&1 &
+    app=$!
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -1) && [[ -n $window ]] && break
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ -z $window ]]; then
+        echo "$name	opening	no window"
+        kill "$app" 2>/dev/null || true
+        wait "$app" 2>/dev/null || true
+        rm -rf "$work"
+        return
+    fi
+    xdotool windowmove "$window" 0 0
+    sleep 3 # it settles, and a hint has time to show
+
+    local x y
+    read -r x y < <(grep -o 'A hint points at [0-9.]* [0-9.]*' "$log" | tail -1 | awk '{print $5, $6}') || true
+    [[ -n ${x:-} ]] && hint="$(awk -v a="$x" 'BEGIN{printf "%d", a*540}') $(awk -v a="$y" 'BEGIN{printf "%d", a*960}')"
+
+    local touches=(tap_middle)
+    [[ -n $hint ]] && touches+=(tap_hint)
+    touches+=(drag shake)
+    local touch pixels
+    for touch in "${touches[@]}"; do
+        kill -0 "$app" 2>/dev/null || { echo "$name	$touch	closed before it"; break; }
+        import -window "$window" -depth 8 "$work/before.png" 2>/dev/null || true
+        case $touch in
+        tap_middle) xdotool mousemove --window "$window" 270 480 click 1 ;;
+        tap_hint) xdotool mousemove --window "$window" "${hint% *}" "${hint#* }" click 1 ;;
+        drag)
+            xdotool mousemove --window "$window" 90 480 mousedown 1
+            local i
+            for i in 1 2 3 4 5 6; do
+                xdotool mousemove --window "$window" $((90 + 60 * i)) 480
+                sleep 0.04
+            done
+            xdotool mouseup 1
+            ;;
+        shake) xdotool key --window "$window" s ;;
+        esac
+        sleep 1
+        import -window "$window" -depth 8 "$work/after.png" 2>/dev/null || true
+        pixels=$(compare -metric AE -fuzz 3% "$work/before.png" "$work/after.png" null: 2>&1 || true)
+        pixels=${pixels%% *}
+        if [[ ! $pixels =~ ^[0-9.e+]+$ ]] || (($(printf '%.0f' "$pixels") < changed_at_least)); then
+            echo "$name	$touch	${pixels:-?} pixels changed${hint:+ (hint at $hint)}"
+            cp "$work/before.png" "$out/${safe}_${touch}_before.png"
+            cp "$work/after.png" "$out/${safe}_${touch}_after.png"
+        fi
+    done
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# worker K: plays every K-th name on a desktop of its own.
+worker() {
+    local k=$1 i server twm_pid
+    # shellcheck source=tools/desktop.sh
+    source "$root/tools/desktop.sh"
+    start_desktop
+    twm >/dev/null 2>&1 &
+    twm_pid=$!
+    trap 'kill $twm_pid $server 2>/dev/null || true' EXIT
+    for ((i = k; i < ${#names[@]}; i += desktops)); do
+        sweep_one "${names[i]}"
+    done >"$out/still.$k"
+}
+
+workers=()
+for ((k = 0; k < desktops; k++)); do
+    worker "$k" &
+    workers+=($!)
+done
+trap 'kill "${workers[@]}" 2>/dev/null || true' INT TERM
+for pid in "${workers[@]}"; do wait "$pid" || true; done
+cat "$out"/still.[0-9]* | sort >"$out/still.txt"
+rm -f "$out"/still.[0-9]*
+echo "$(wc -l <"$out/still.txt") still touches over ${#names[@]} names; see $out/still.txt and the shots beside it"
