@@ -6,6 +6,7 @@
 #
 #   tools/sweep.sh DIR [NAME...]   # every name, or only those given; DIR gets still.txt, the shots and the logs
 #   SWEEP_DESKTOPS=3               # how many desktops play at once
+#   SWEEP_KEEP=1                   # keeps the shots of every touch, not only of the still ones
 #
 # A name listed is not always dead: a touch may be meant to do nothing there. Look at its shots before mending.
 set -euo pipefail
@@ -73,6 +74,8 @@ sweep_one() {
         pixels=${pixels%% *}
         if [[ ! $pixels =~ ^[0-9.e+]+$ ]] || (($(printf '%.0f' "$pixels") < changed_at_least)); then
             echo "$name	$touch	${pixels:-?} pixels changed${hint:+ (hint at $hint)}"
+        fi
+        if [[ -n ${SWEEP_KEEP:-} ]] || [[ ! $pixels =~ ^[0-9.e+]+$ ]] || (($(printf '%.0f' "$pixels") < changed_at_least)); then
             cp "$work/before.png" "$out/${safe}_${touch}_before.png"
             cp "$work/after.png" "$out/${safe}_${touch}_after.png"
         fi
