@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens every game and screen that `dawdle-drive list` names in a real window (540 x 960, on desktops of its own)
-# and touches it as a newcomer would: a tap in the middle, a tap where its hint points if one shows, a drag across
-# the middle, a shake. After each touch it compares the window one second later with the window just before, and
+# and touches it as a newcomer would: a tap in the middle, what its hint shows if one does (a tap, a hold, a drag or
+# a circle where the hand shows it), a drag across the middle, a shake. After each touch it compares the window one second later with the window just before, and
 # lists the names and touches after which nothing on the screen changed, with both shots kept for a look.
 #
 #   tools/sweep.sh DIR [NAME...]   # every name, or only those given; DIR gets still.txt, the shots and the logs
@@ -43,12 +43,14 @@ sweep_one() {
     xdotool windowmove "$window" 0 0
     sleep 3 # it settles, and a hint has time to show
 
-    local x y
-    read -r x y < <(grep -o 'A hint points at [0-9.]* [0-9.]*' "$log" | tail -1 | awk '{print $5, $6}') || true
-    [[ -n ${x:-} ]] && hint="$(awk -v a="$x" 'BEGIN{printf "%d", a*540}') $(awk -v a="$y" 'BEGIN{printf "%d", a*960}')"
+    # The hint's gesture, where it first lands and which way it goes, in window pixels.
+    local gesture="" x=0 y=0 dx=0 dy=0
+    read -r gesture x y dx dy < <(grep -o 'A hint shows a .*' "$log" | tail -1 |
+        awk '{printf "%s %d %d %d %d", $5, $7 * 540, $8 * 960, $10 * 540, $11 * 960}') || true
+    [[ -n $gesture ]] && hint="$gesture at $x $y"
 
     local touches=(tap_middle)
-    [[ -n $hint ]] && touches+=(tap_hint)
+    [[ -n $hint ]] && touches+=("hint_$gesture")
     touches+=(drag shake)
     local touch pixels
     for touch in "${touches[@]}"; do
@@ -56,7 +58,25 @@ sweep_one() {
         import -window "$window" -depth 8 "$work/before.png" 2>/dev/null || true
         case $touch in
         tap_middle) xdotool mousemove --window "$window" 270 480 click 1 ;;
-        tap_hint) xdotool mousemove --window "$window" "${hint% *}" "${hint#* }" click 1 ;;
+        hint_tap) xdotool mousemove --window "$window" "$x" "$y" click 1 ;;
+        hint_hold) xdotool mousemove --window "$window" "$x" "$y" mousedown 1 ;;
+        hint_drag | hint_circle)
+            # A drag goes from where it lands along its way; a circle goes round the point its way starts from.
+            local i px py
+            xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+            for i in $(seq 12); do
+                if [[ $touch == hint_drag ]]; then
+                    px=$((x + dx * i / 12)) py=$((y + dy * i / 12))
+                else
+                    read -r px py < <(awk -v x="$x" -v y="$y" -v dx="$dx" -v dy="$dy" -v i="$i" 'BEGIN {
+                        a = 6.2832 * i / 12; cx = x - dx; cy = y - dy
+                        printf "%d %d", cx + dx * cos(a) - dy * sin(a), cy + dx * sin(a) + dy * cos(a) }')
+                fi
+                xdotool mousemove --window "$window" "$px" "$py"
+                sleep 0.04
+            done
+            xdotool mouseup 1
+            ;;
         drag)
             xdotool mousemove --window "$window" 90 480 mousedown 1
             local i
@@ -70,10 +90,11 @@ sweep_one() {
         esac
         sleep 1
         import -window "$window" -depth 8 "$work/after.png" 2>/dev/null || true
+        [[ $touch == hint_hold ]] && xdotool mouseup 1
         pixels=$(compare -metric AE -fuzz 3% "$work/before.png" "$work/after.png" null: 2>&1 || true)
         pixels=${pixels%% *}
         if [[ ! $pixels =~ ^[0-9.e+]+$ ]] || (($(printf '%.0f' "$pixels") < changed_at_least)); then
-            echo "$name	$touch	${pixels:-?} pixels changed${hint:+ (hint at $hint)}"
+            echo "$name	$touch	${pixels:-?} pixels changed${hint:+ (a hint shows a $hint)}"
         fi
         if [[ -n ${SWEEP_KEEP:-} ]] || [[ ! $pixels =~ ^[0-9.e+]+$ ]] || (($(printf '%.0f' "$pixels") < changed_at_least)); then
             cp "$work/before.png" "$out/${safe}_${touch}_before.png"
@@ -87,7 +108,7 @@ sweep_one() {
 
 # worker K: plays every K-th name on a desktop of its own.
 worker() {
-    local k=$1 i server twm_pid
+    local k=$1 i
     # shellcheck source=tools/desktop.sh
     source "$root/tools/desktop.sh"
     start_desktop

@@ -85,10 +85,14 @@ void HintHand::Animate(float seconds) {
     const bool rippling = time >= kLandSeconds && time - spread * kRippleSeconds < lifts - kFadeSeconds / 2;
     ripple->SetLocalXY(tip);
     if (!told && seconds > 0) {
-        // Where the hand points, as a fraction of the screen from the top left, for tools that play in a window.
+        // Where the hand first lands and which way it goes, as fractions of the screen from the top left, for tools
+        // that play in a window.
         told = true;
         const Vec2 at = RectOf(*ripple).WorldToScreen(ripple->Position()) / Screen::Size();
-        Log::Info("A hint points at {:.3f} {:.3f}", at.x, 1 - at.y);
+        const Vec2 way = move / Screen::Size(); // its canvas spans the screen, pixel for pixel
+        constexpr const char* kGestures[] = {"tap", "hold", "drag", "circle"};
+        Log::Info("A hint shows a {} at {:.3f} {:.3f} moving {:.3f} {:.3f}", kGestures[static_cast<int>(gesture)], at.x,
+                  1 - at.y, way.x, -way.y);
     }
     ripple->SetLocalScale(Vec3(Lerp(0.35f, 1.f, std::sqrt(spread))));
     SetOpacity(*ripple, rippling ? 1 - spread * spread : 0);
