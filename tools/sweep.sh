@@ -34,7 +34,7 @@ sweep_one() {
         sleep 0.1
     done
     if [[ -z $window ]]; then
-        echo "$name	opening	no window"
+        echo "$name	opening	no window: $(tail -n 1 "$log")"
         kill "$app" 2>/dev/null || true
         wait "$app" 2>/dev/null || true
         rm -rf "$work"
@@ -44,9 +44,9 @@ sweep_one() {
     sleep 3 # it settles, and a hint has time to show
 
     # The hint's gesture, where it first lands and which way it goes, in window pixels.
-    local gesture="" x=0 y=0 dx=0 dy=0
-    read -r gesture x y dx dy < <(grep -o 'A hint shows a .*' "$log" | tail -1 |
-        awk '{printf "%s %d %d %d %d", $5, $7 * 540, $8 * 960, $10 * 540, $11 * 960}') || true
+    local gesture="" x=0 y=0 dx=0 dy=0 step=0.04
+    read -r gesture x y dx dy step < <(grep -o 'A hint shows a .*' "$log" | tail -1 |
+        awk '{printf "%s %d %d %d %d %.3f", $5, $7 * 540, $8 * 960, $10 * 540, $11 * 960, $13 / 12}') || true
     [[ -n $gesture ]] && hint="$gesture at $x $y"
 
     local touches=(tap_middle)
@@ -73,7 +73,7 @@ sweep_one() {
                         printf "%d %d", cx + dx * cos(a) - dy * sin(a), cy + dx * sin(a) + dy * cos(a) }')
                 fi
                 xdotool mousemove --window "$window" "$px" "$py"
-                sleep 0.04
+                sleep "$step" # as quick as the hint's hand
             done
             xdotool mouseup 1
             ;;
@@ -111,7 +111,7 @@ worker() {
     local k=$1 i
     # shellcheck source=tools/desktop.sh
     source "$root/tools/desktop.sh"
-    start_desktop
+    start_desktop || { echo "no desktop would start for a sweep" >&2; return 1; }
     twm >/dev/null 2>&1 &
     twm_pid=$!
     trap 'kill $twm_pid $server 2>/dev/null || true' EXIT

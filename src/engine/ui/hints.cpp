@@ -8,8 +8,7 @@ namespace dawdle {
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
-constexpr float kTapSeconds = 1.1f; // one showing of the gesture
-constexpr float kStrokeSeconds = 2.1f;
+constexpr float kTapSeconds = 1.1f;  // one showing of the gesture
 constexpr float kLandSeconds = 0.3f; // the finger comes down, and later lifts, in this time
 constexpr float kRestSeconds = 0.3f; // between showings
 constexpr float kRippleSeconds = 0.6f;
@@ -66,7 +65,7 @@ Vec2 HintHand::Origin() const {
 
 void HintHand::Animate(float seconds) {
     if (!hand || !ripple) return;
-    const float period = gesture == HintGesture::Tap ? kTapSeconds : kStrokeSeconds;
+    const float period = gesture == HintGesture::Tap ? kTapSeconds : 2 * kLandSeconds + stroke + kRestSeconds;
     const float time = Repeat(seconds, period);
     const float lifts = period - kRestSeconds - kLandSeconds;
     const float lifted = 1 - Eased(0, kLandSeconds, time) + Eased(lifts, lifts + kLandSeconds, time);
@@ -91,8 +90,8 @@ void HintHand::Animate(float seconds) {
         const Vec2 at = RectOf(*ripple).WorldToScreen(ripple->Position()) / Screen::Size();
         const Vec2 way = move / Screen::Size(); // its canvas spans the screen, pixel for pixel
         constexpr const char* kGestures[] = {"tap", "hold", "drag", "circle"};
-        Log::Info("A hint shows a {} at {:.3f} {:.3f} moving {:.3f} {:.3f}", kGestures[static_cast<int>(gesture)], at.x,
-                  1 - at.y, way.x, -way.y);
+        Log::Info("A hint shows a {} at {:.3f} {:.3f} moving {:.3f} {:.3f} in {:.2f} s",
+                  kGestures[static_cast<int>(gesture)], at.x, 1 - at.y, way.x, -way.y, stroke);
     }
     ripple->SetLocalScale(Vec3(Lerp(0.35f, 1.f, std::sqrt(spread))));
     SetOpacity(*ripple, rippling ? 1 - spread * spread : 0);
@@ -105,7 +104,7 @@ bool KeyHint::Followed() const {
 }
 
 REGISTER_COMPONENT(Hint, delay, Dismiss, Show);
-REGISTER_DERIVED(HintHand, Hint, gesture, at, move, target, hand, ripple);
+REGISTER_DERIVED(HintHand, Hint, gesture, at, move, stroke, target, hand, ripple);
 REGISTER_DERIVED(KeyHint, Hint, keys);
 
 } // namespace dawdle

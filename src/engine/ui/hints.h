@@ -36,10 +36,11 @@ enum class HintGesture { Tap, Hold, Drag, Circle };
 class HintHand : public Hint {
 public:
     HintGesture gesture = HintGesture::Tap;
-    Vec2 at{0};         ///< pixels from the middle of the screen, or from `target`
-    Vec2 move{300, 0};  ///< a drag's way; from `at` to where a circle round it starts
-    Ref<Object> target; ///< optional: a UI element, or something the main camera sees
-    Ref<Object> hand;   ///< its origin is the fingertip
+    Vec2 at{0};          ///< pixels from the middle of the screen, or from `target`
+    Vec2 move{300, 0};   ///< a drag's way; from `at` to where a circle round it starts
+    float stroke = 1.2f; ///< seconds that the finger takes over a drag or a circle: short for a flick
+    Ref<Object> target;  ///< optional: a UI element, or something the main camera sees
+    Ref<Object> hand;    ///< its origin is the fingertip
     Ref<Object> ripple;
 
 private:
