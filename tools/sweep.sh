@@ -72,6 +72,7 @@ sweep_one() {
                         a = 6.2832 * i / 12; cx = x - dx; cy = y - dy
                         printf "%d %d", cx + dx * cos(a) - dy * sin(a), cy + dx * sin(a) + dy * cos(a) }')
                 fi
+                px=$((px < 0 ? 0 : px > 539 ? 539 : px)) py=$((py < 0 ? 0 : py > 959 ? 959 : py))
                 xdotool mousemove --window "$window" "$px" "$py"
                 sleep "$step" # as quick as the hint's hand
             done
