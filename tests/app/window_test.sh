@@ -60,17 +60,23 @@ for font in Title Resize Menu Icon IconManager; do echo "${font}Font \"fixed\"";
 echo '"F4" = m : window|title|frame : f.delete' >>"$work/twmrc"
 twm -f "$work/twmrc" >/dev/null 2>&1 &
 manager=$!
+# A slow program may hear a minimise twice, so each round waits for one more of each line than the log held before it.
 for round in 1 2; do
-    until_logged "Paused after" $round xdotool windowminimize "$window"
+    pauses=$(grep -c "Paused after" "$work/log" || true)
+    restores=$(grep -c "Going on after" "$work/log" || true)
+    draws=$(grep -c "Drawing from frame" "$work/log" || true)
+    until_logged "Paused after" $((pauses + 1)) xdotool windowminimize "$window"
     sleep 2 # two seconds' worth of frames that must not be drawn
-    until_logged "Going on after" $round xdotool windowmap "$window"
+    until_logged "Going on after" $((restores + 1)) xdotool windowmap "$window"
     # The window manager may put the window back on the screen a while after the program hears of it.
-    until_logged "Drawing from frame" $((round + 1)) xdotool windowmap "$window"
+    until_logged "Drawing from frame" $((draws + 1)) xdotool windowmap "$window"
 done
 mapfile -t drawn < <(grep -oE '(Paused|Going on) after [0-9]+ frames' "$work/log" | grep -oE '[0-9]+')
 echo "frames drawn at each pause and restore: ${drawn[*]}"
-# Nothing while minimised, and drawing again once restored.
-((${#drawn[@]} == 4 && drawn[0] == drawn[1] && drawn[2] == drawn[3] && drawn[2] > drawn[1]))
+# Nothing while minimised: each pause is followed by its restore with the same count. Drawing again once restored:
+# the log said so after each restore, and the last pause comes after more frames than the first.
+((${#drawn[@]} >= 4 && ${#drawn[@]} % 2 == 0 && drawn[-1] > drawn[0]))
+for ((i = 0; i < ${#drawn[@]}; i += 2)); do ((drawn[i] == drawn[i + 1])); done
 
 kill -TERM $game
 wait $game
