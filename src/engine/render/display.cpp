@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include "engine/core/log.h"
 #include "engine/core/loop.h"
 #include "engine/core/screen.h"
 #include "engine/render/floor_frame.h"
@@ -83,6 +84,78 @@ PixelRect ScreenInWindow(glm::ivec2 window) {
     return {box.x + area.x, box.y + area.y, area.width, area.height};
 }
 
+/// Copies boxes of the frame into the window's back buffer, pixel for pixel. A blit between the framebuffers does
+/// the same, but a software rasteriser compiles programs of its own for a blit at every start, which came to a
+/// quarter of the time to the first picture; those of this program it keeps, as it keeps those of any other.
+class WindowBlit {
+public:
+    WindowBlit() {
+        if (!copy.Fault().empty())
+            Log::Error("The window's copy does not compile, and blits instead: {}", copy.Fault());
+    }
+
+    /// `boxes` in the window's pixels, from its bottom left, where the frame's bottom left lies at `corner`. The
+    /// window's framebuffer is bound, without a scissor.
+    void Copy(gpu::Target& frame, std::span<const PixelRect> boxes, glm::ivec2 corner) {
+        if (!copy.Fault().empty()) {
+            frame.Bind();
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            for (const PixelRect& to : boxes) {
+                glBlitFramebuffer(to.x - corner.x, to.y - corner.y, to.x - corner.x + to.width,
+                                  to.y - corner.y + to.height, to.x, to.y, to.x + to.width, to.y + to.height,
+                                  GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            }
+            return;
+        }
+        // What the frame's calls set is left as they set it.
+        GLint viewport[4], program = 0, array = 0, unit = 0, texture = 0;
+        GLboolean colours[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &array);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+        glGetBooleanv(GL_COLOR_WRITEMASK, colours);
+        const bool blends = glIsEnabled(GL_BLEND), culls = glIsEnabled(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+
+        glBindTexture(GL_TEXTURE_2D, frame.image.Id());
+        copy.Use();
+        // OpenGL's own: the engine's counts a uniform set outside a frame as a change to what frames draw with.
+        ::glUniform2f(copy.Location("corner"), static_cast<float>(corner.x), static_cast<float>(corner.y));
+        glBindVertexArray(corners.Get());
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glColorMask(true, true, true, true);
+        for (const PixelRect& to : boxes) {
+            glViewport(to.x, to.y, to.width, to.height);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        }
+
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        glColorMask(colours[0], colours[1], colours[2], colours[3]);
+        if (blends) glEnable(GL_BLEND);
+        if (culls) glEnable(GL_CULL_FACE);
+        glBindVertexArray(array);
+        glUseProgram(program);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glActiveTexture(unit);
+    }
+
+private:
+    gpu::Program copy{R"(#version 300 es
+void main() {
+    gl_Position = vec4(float(gl_VertexID & 1) * 2.0 - 1.0, float(gl_VertexID >> 1) * 2.0 - 1.0, 0.0, 1.0);
+})",
+                      R"(#version 300 es
+precision highp float;
+uniform highp sampler2D frame;
+uniform vec2 corner;
+out vec4 result;
+void main() { result = texelFetch(frame, ivec2(gl_FragCoord.xy - corner), 0); })"};
+    gpu::Name corners{gpu::Kind::VertexArray}; ///< with no arrays: the corners come from the vertices' numbers
+};
+
 } // namespace
 
 struct Display::State {
@@ -123,6 +196,7 @@ struct Display::State {
     std::optional<gpu::Target> settled;
     bool settledKept = false;
     std::unique_ptr<WindowCopy> copy; ///< if the window can be shown a part of a frame
+    std::optional<WindowBlit> blit;
     /// Where `screen` differs from what the window shows, if that is known; `shownSize` is the drawable's then.
     std::optional<std::vector<PixelRect>> unshown;
     glm::ivec2 shownSize{0};
@@ -234,18 +308,17 @@ void Display::Present() {
     if (!state->screen || Away()) return;
     const glm::ivec2 size = state->PixelSize();
     const PixelRect box = Letterbox(size);
-    state->screen->Bind();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
+    if (!state->blit) state->blit.emplace();
     if (state->copy && state->unshown && size == state->shownSize) {
         // The window shows the last frame: only what changed since goes to it, through the back buffer.
         std::vector<PixelRect> inWindow;
         for (const PixelRect& part : *state->unshown) {
             const PixelRect to{part.x + box.x, part.y + box.y, part.width, part.height};
-            glBlitFramebuffer(part.x, part.y, part.x + part.width, part.y + part.height, to.x, to.y, to.x + to.width,
-                              to.y + to.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             inWindow.push_back(to);
         }
+        state->blit->Copy(*state->screen, inWindow, {box.x, box.y});
         state->copy->Show(inWindow);
         ++state->framesShownInPart;
     } else {
@@ -253,8 +326,7 @@ void Display::Present() {
             glClearColor(kBarColor.r, kBarColor.g, kBarColor.b, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        glBlitFramebuffer(0, 0, state->screen->width, state->screen->height, box.x, box.y, box.x + box.width,
-                          box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        state->blit->Copy(*state->screen, std::span(&box, 1), {box.x, box.y});
         SDL_GL_SwapWindow(state->window.get());
         state->shownSize = size;
     }
