@@ -36,7 +36,9 @@ void Play(Options options) {
 
     StillScreen still;
     for (Pacer pacer; !QuitRequested();) {
-        const int steps = pacer.AwaitSteps();
+        // A minimised window only waits for the event that brings it back.
+        const int batch = AppPaused() ? StillScreen::kLookEvery : still.StepsPerLook();
+        const int steps = pacer.AwaitSteps(batch, AwaitEvent);
         if (PumpEvents()) still.Heard();
         if (AppPaused()) continue;
         for (int step = 0; step < steps; ++step) {
@@ -46,7 +48,6 @@ void Play(Options options) {
                 opening.clear();
             }
         }
-        if (!still.Looks()) continue;
         const bool drawn = display.Draw();
         still.Saw(drawn);
         if (!drawn) continue;

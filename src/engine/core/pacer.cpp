@@ -11,11 +11,17 @@ int Pacer::AwaitSteps() {
     return StepsDue(Clock::now());
 }
 
-int Pacer::StepsDue(Clock::time_point now) {
+int Pacer::AwaitSteps(int batch, const Waiter& wait) {
+    if (batch > 1 && !wait(next + (batch - 1) * kStep - kStep / 4)) return StepsDue(Clock::now(), batch);
+    return AwaitSteps();
+}
+
+int Pacer::StepsDue(Clock::time_point now, int batch) {
     const auto late = now - next;
-    const int due = 1 + static_cast<int>(std::max(late, Clock::duration::zero()) / kStep);
-    next = due > kMostSteps ? now + kStep : next + due * kStep;
-    return std::min(due, kMostSteps);
+    const int due = std::max(batch, 1 + static_cast<int>(std::max(late, Clock::duration::zero()) / kStep));
+    const int most = batch + kMostSteps - 1;
+    next = due > most ? now + kStep : next + due * kStep;
+    return std::min(due, most);
 }
 
 } // namespace dawdle

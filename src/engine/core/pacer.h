@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include "engine/core/time.h"
 
@@ -17,37 +18,40 @@ public:
     /// The most steps after one frame, however long it took.
     static constexpr int kMostSteps = 4;
 
+    /// Waits until `until` or something that comes sooner; says whether something came.
+    using Waiter = std::function<bool(Clock::time_point until)>;
+
     explicit Pacer(Clock::time_point start = Clock::now()) : next(start) {}
 
     /// Sleeps until there is at least one.
     int AwaitSteps();
-    /// How many are due at `now`, which has been waited for; at least one.
-    int StepsDue(Clock::time_point now);
+    /// Waits with `wait` until `batch` steps are due, and returns at least that many; when `wait` is cut short, it
+    /// sleeps only until the next step, as `AwaitSteps()` does.
+    int AwaitSteps(int batch, const Waiter& wait);
+    /// How many are due at `now`, which has been waited for; at least one, or at least `batch` when the wait was for
+    /// that many. A batch may run late by as many steps as a single one may.
+    int StepsDue(Clock::time_point now, int batch = 1);
 
 private:
     Clock::time_point next;
 };
 
-/// Says whether a window's loop is to paint the frame and compare it with the one shown. Once the frames have been the
-/// same for a second, it is every fourth step, until one differs or something comes from the window: finding a frame
-/// the same as the last is most of what a still screen costs, and a touch is drawn in the frame after it.
+/// Says how many steps a window's loop is to run between two looks, each of which paints the frame and compares it
+/// with the one shown. Once the frames have been the same for a second, it is four, run together after one wait, until
+/// one differs or something comes from the window: finding a frame the same as the last, and waking for each step, is
+/// most of what a still screen costs, and a touch wakes the loop and is drawn in the frame after it.
 class StillScreen {
 public:
     static constexpr int kStillFrames = 60, kLookEvery = 4;
 
-    bool Looks() {
-        if (same < kStillFrames) return true;
-        if (++unlooked < kLookEvery) return false;
-        unlooked = 0;
-        return true;
-    }
+    int StepsPerLook() const { return same < kStillFrames ? 1 : kLookEvery; }
     /// After a look: whether the frame differed from the one shown.
     void Saw(bool changed) { same = changed ? 0 : same + 1; }
     /// An event came from the window.
-    void Heard() { same = unlooked = 0; }
+    void Heard() { same = 0; }
 
 private:
-    int same = 0, unlooked = 0;
+    int same = 0;
 };
 
 } // namespace dawdle

@@ -1,6 +1,8 @@
 #include "engine/input/event_pump.h"
 
 #include <map>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include <SDL2/SDL.h>
@@ -138,6 +140,19 @@ bool PumpEvents() {
     bool came = false;
     for (SDL_Event event; SDL_PollEvent(&event); came = true) Handle(event, *display);
     return came;
+}
+
+bool AwaitEvent(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    // These wait on the desktop's connection; on other drivers SDL would look for events every millisecond.
+    const char* driver = Display::Current() ? SDL_GetCurrentVideoDriver() : nullptr;
+    const std::string_view name = driver ? driver : "";
+    if (name != "x11" && name != "wayland") {
+        std::this_thread::sleep_until(until);
+        return false;
+    }
+    const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+    return left > 0 ? SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1 : SDL_PollEvent(nullptr) == 1;
 }
 
 } // namespace dawdle

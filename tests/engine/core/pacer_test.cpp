@@ -45,30 +45,57 @@ TEST(Pacer, ALongFrameCostsAtMostAFewStepsAndIsNotMadeUpAfterwards) {
     }
 }
 
+// A still screen is woken, stepped and looked at once for every four steps; a batch is as long as four steps, and a
+// wait cut short by a touch sleeps only to the next step.
+TEST(Pacer, ABatchOfStepsWaitsForItsLastAndATouchCutsItShort) {
+    const Clock::time_point start{};
+    Pacer pacer(start);
+    EXPECT_EQ(pacer.StepsDue(start), 1);
+    Clock::time_point now = start + Pacer::kStep;
+    int steps = 0;
+    for (int batch = 0; batch < 10; ++batch) {
+        now += 4 * Pacer::kStep - Pacer::kStep / 4;
+        steps += pacer.StepsDue(now, 4);
+        now += Pacer::kStep / 4;
+    }
+    EXPECT_EQ(steps, 40);
+    // Woken late, a batch takes the steps it missed, as a frame does; far too late, it does not make them up.
+    EXPECT_EQ(pacer.StepsDue(now + 5 * Pacer::kStep, 4), 6);
+    EXPECT_EQ(pacer.StepsDue(now + 60 * Pacer::kStep, 4), 4 + Pacer::kMostSteps - 1);
+
+    Clock::time_point waitedUntil{};
+    const auto touched = [&](Clock::time_point until) {
+        waitedUntil = until;
+        return true;
+    };
+    Pacer waiting;
+    const auto before = Clock::now();
+    EXPECT_EQ(waiting.AwaitSteps(4, touched), 1);
+    EXPECT_GT(waitedUntil, before + 2 * Pacer::kStep);
+    EXPECT_LT(Clock::now(), before + 2 * Pacer::kStep);
+}
+
 TEST(StillScreen, AScreenThatStaysTheSameIsLookedAtLessOftenUntilItChangesOrIsTouched) {
     StillScreen still;
-    const auto looks = [&](int steps, bool changes) {
-        int count = 0;
-        for (int step = 0; step < steps; ++step) {
-            if (!still.Looks()) continue;
-            ++count;
+    // Steps between looks, for looks that find the frame changed or not.
+    const auto batches = [&](int looks, bool changes) {
+        std::vector<int> seen;
+        for (int look = 0; look < looks; ++look) {
+            seen.push_back(still.StepsPerLook());
             still.Saw(changes);
         }
-        return count;
+        return seen;
     };
-    EXPECT_EQ(looks(300, true), 300);
-    EXPECT_EQ(looks(StillScreen::kStillFrames, false), StillScreen::kStillFrames);
-    EXPECT_EQ(looks(400, false), 100);
+    EXPECT_EQ(batches(300, true), std::vector(300, 1));
+    EXPECT_EQ(batches(StillScreen::kStillFrames, false), std::vector(StillScreen::kStillFrames, 1));
+    EXPECT_EQ(batches(100, false), std::vector(100, StillScreen::kLookEvery));
     // A touch is looked at in the next step, and so is every step after it for a second.
     still.Heard();
-    EXPECT_EQ(looks(StillScreen::kStillFrames, false), StillScreen::kStillFrames);
-    EXPECT_EQ(looks(40, false), 10);
+    EXPECT_EQ(batches(StillScreen::kStillFrames, false), std::vector(StillScreen::kStillFrames, 1));
+    EXPECT_EQ(still.StepsPerLook(), StillScreen::kLookEvery);
     // A frame that changes on its own is followed by a second of every step.
-    int step = 0;
-    while (!still.Looks()) ++step;
-    EXPECT_LT(step, StillScreen::kLookEvery);
     still.Saw(true);
-    EXPECT_EQ(looks(StillScreen::kStillFrames, false), StillScreen::kStillFrames);
+    EXPECT_EQ(batches(StillScreen::kStillFrames, false), std::vector(StillScreen::kStillFrames, 1));
 }
 
 } // namespace
