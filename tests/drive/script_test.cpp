@@ -12,9 +12,15 @@ namespace {
 
 using testing::HasSubstr;
 
+bool crashWhenShuttingDown = false;
+const FrameStep kCrashWhenShuttingDown(FramePhase::Shutdown, [] {
+    if (crashWhenShuttingDown) std::abort();
+});
+
 const Command kMishaps[] = {
     {"complain", [](Player&, Words&) { Log::Error("a complaint"); }},
     {"crash", [](Player&, Words&) { std::abort(); }},
+    {"crashlater", [](Player&, Words&) { crashWhenShuttingDown = true; }},
     // Work of the next frame that keeps the main thread busy for longer than a player bears.
     {"stall",
      [](Player&, Words&) {
@@ -60,6 +66,16 @@ TEST(Scripts, EveryKindOfFailureNamesItsLine) {
         EXPECT_FALSE(outcome.passed) << lines;
         EXPECT_THAT(outcome.complaints, HasSubstr(complaint));
     }
+}
+
+TEST(Scripts, ACrashSaysWhetherTheScriptOrTheShuttingDownHadIt) {
+    const Outcome during = Play("show common/camera2d\ncrash\nwait 1");
+    EXPECT_THAT(during.complaints, HasSubstr("test.play:2: Aborted"));
+    const Outcome after = Play("show common/camera2d\ncrashlater\nwait 0.1");
+    EXPECT_FALSE(after.passed);
+    EXPECT_THAT(after.complaints, HasSubstr("test.play:3, shutting down: Aborted"));
+    // Without the sanitizers, which print their own report, the stack comes before the verdict.
+    if (!__has_feature(address_sanitizer)) EXPECT_THAT(during.complaints, HasSubstr(")[0x"));
 }
 
 TEST(Scripts, SavesOutliveARestartAndBlocksRepeat) {

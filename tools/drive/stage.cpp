@@ -1,9 +1,11 @@
 #include "drive/stage.h"
 
+#include <execinfo.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -36,6 +38,28 @@ constexpr double kLongestFrameMs = __has_feature(address_sanitizer) ? 1000 : 250
 
 /// Shared with the parent process, which reads it after a crash.
 char* place = nullptr;
+
+/// Prints the stack of a crash, for `addr2line` to name, before the process dies of it as it would have.
+void PrintCrashStack(int) {
+    std::array<void*, 64> frames;
+    backtrace_symbols_fd(frames.data(), backtrace(frames.data(), frames.size()), STDERR_FILENO);
+}
+
+/// The sanitizers print their own report of a crash; without them a crash would say only where the script was.
+void ReportCrashes() {
+    if (__has_feature(address_sanitizer)) return;
+    // Loaded now, since the unwinder may not load itself inside the handler; and a stack of its own, for a crash
+    // that is the main stack running out.
+    std::array<void*, 1> frame;
+    backtrace(frame.data(), frame.size());
+    static std::array<char, 1 << 16> crashStack;
+    const stack_t alternate{.ss_sp = crashStack.data(), .ss_flags = 0, .ss_size = crashStack.size()};
+    sigaltstack(&alternate, nullptr);
+    struct sigaction action{};
+    action.sa_handler = PrintCrashStack;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signal, &action, nullptr);
+}
 
 } // namespace
 
@@ -121,6 +145,8 @@ Display& Stage::OpenDisplay(bool drawsWhole) {
 }
 
 void Stage::Finish() {
+    // A crash from here on is the shutting down's, not that of the script's last line.
+    if (place) NotePlace(std::string(place) + ", shutting down");
     if (!options.hear.empty()) WriteMix();
     ShutDown();
     ThrowSurprises();
@@ -152,6 +178,7 @@ bool RunIsolated(const std::function<void()>& work) {
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a process");
     if (child == 0) {
+        ReportCrashes();
         int code = 0;
         try {
             work();
