@@ -11,7 +11,8 @@ root=$(dirname "$(readlink -f "$0")")/..
 drive=$root/build/${1:-release}/bin/dawdle-drive
 shift || true
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A failure keeps the saves as they were before the failing script, for playing it again on a copy of them.
+trap '(($? == 0)) && rm -rf "$work" || echo "The saves and logs are kept in $work." >&2' EXIT
 
 names=$("$drive" list | grep -vx menu | sed 's#.*/##' | tr '\n' ' ')
 cat >"$work/tour.steps" <<STEPS
@@ -85,6 +86,8 @@ for edition in desktop android-home android-overseas editor; do
         "$drive" run "$script" --data "$saves" --edition $edition "$@" >/dev/null 2>&1 || true
     done < <(find "$root/content" -name '*.play' | sort)
     for script in tour.steps spoiled.play; do
+        # As they were before the script, to play it again on.
+        rm -rf "$saves-before" && cp -r "$saves" "$saves-before"
         if ! "$drive" run "$work/$script" --data "$saves" --edition $edition "$@" >"$work/log" 2>&1; then
             echo "In the $edition edition, $script failed:"
             grep -v '^warning' "$work/log" | tail -20
