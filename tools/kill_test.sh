@@ -5,6 +5,7 @@
 #   run      the run of party games: every finished pass (its round and gold)
 #   editor   the level editor: every saved level file, whole, and the editor opens on them
 # Usage: tools/kill_test.sh [shooter|run|editor] [ROUNDS] [PRESET]    PRESET: release (the default) or sanitize
+# A kill comes within 4 seconds of the start (45 in the run); KILL_WITHIN=SECONDS lets play go on longer.
 set -euo pipefail
 subject=shooter
 [[ ${1:-} =~ ^[a-z]+$ ]] && subject=$1 && shift
@@ -13,7 +14,7 @@ drive=$(dirname "$(readlink -f "$0")")/../build/$preset/bin/dawdle-drive
 work=$(mktemp -d)
 trap '[[ -n ${KEEP:-} ]] && echo "kept $work" || rm -rf "$work"' EXIT
 options=()
-longest=4
+longest=${KILL_WITHIN:-4}
 
 case $subject in
 shooter)
@@ -53,7 +54,7 @@ run)
     # Each pass wins its levels at once with the quick-clear key, takes the gold as it is at the card throw and is
     # saved as it starts the next round.
     options=(--set OpenQuickClearance_youYuGame=true --set loadAssestMode=1)
-    longest=45
+    longest=${KILL_WITHIN:-45}
     cat >"$work/play.play" <<'SCRIPT'
 if not stored(savekey)
   store savekey "{\"m_GameDifficulty\":0,\"m_GameProessIndex\":0,\"m_PlayerHaveGoldCount\":0,\"m_IsReadlyUseFreeTimesUI\":false}"
