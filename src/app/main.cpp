@@ -16,6 +16,7 @@ namespace dawdle {
 namespace {
 
 void Play(Options options) {
+    Display::LoadDriverAhead();
     if (options.dataFolder.empty()) options.dataFolder = DataFolder::Default();
     // All 64 bits, since the ids a player's device makes come from the seed too.
     std::random_device entropy;

@@ -1,7 +1,11 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
+
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/loop.h"
@@ -16,6 +20,22 @@ namespace dawdle {
 namespace {
 
 Display* currentDisplay = nullptr;
+
+/// The software driver's libraries take the dynamic linker a third of the time to open a window: a compiler
+/// library and its dependencies. Mesa keeps its drivers in a folder beside its GLX library.
+std::jthread driverLoading;
+
+void LoadDriver() {
+    if (SDL_getenv("LIBGL_DRIVERS_PATH") || SDL_getenv("__GLX_VENDOR_LIBRARY_NAME")) return;
+    void* glx = dlopen("libGLX_mesa.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!glx) return;
+    std::array<char, 4096> folder{};
+    if (dlinfo(glx, RTLD_DI_ORIGIN, folder.data()) == 0) {
+        // The driver stays loaded until the window's own load of it, which finds it so; then it goes with the
+        // process.
+        dlopen(fmt::format("{}/dri/swrast_dri.so", folder.data()).c_str(), RTLD_NOW | RTLD_GLOBAL);
+    }
+}
 
 /// A software rasteriser takes and frees megabytes in every 3D frame; fetching them from the system each time
 /// costs a fifth of the frame.
@@ -217,6 +237,7 @@ Display::Display(const DisplayOptions& options) {
 
     state->offscreenSize = FirstSize(options);
     const glm::ivec2 size = options.offscreen ? kSmallestWindow : state->offscreenSize;
+    if (driverLoading.joinable()) driverLoading.join();
     state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!state->window) Fail("The window could not be opened");
@@ -240,6 +261,10 @@ Display::~Display() {
 
 Display* Display::Current() {
     return currentDisplay;
+}
+
+void Display::LoadDriverAhead() {
+    if (!driverLoading.joinable()) driverLoading = std::jthread(LoadDriver);
 }
 
 bool Display::Draw() {

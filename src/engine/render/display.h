@@ -58,6 +58,9 @@ public:
 
     /// The open display, or null.
     static Display* Current();
+    /// Starts loading the libraries of the desktop's drawing driver on a thread of its own, so that the window
+    /// opened after other start-up work finds them loaded. Only where a window will open.
+    static void LoadDriverAhead();
 
     /// Draws every camera and overlay: as a rule only where the frame differs from the last one drawn, which it
     /// leaves as it was elsewhere. Returns false when there is nothing new to show: while minimised, or when the
