@@ -52,15 +52,22 @@ bool HintHand::Followed() const {
     return Input::PointerPressed();
 }
 
-Vec2 HintHand::Origin() const {
-    if (!target) return at;
-    Vec2 onScreen = target->Position();
-    if (const Ref<UiRect> rect = target->GetInParents<UiRect>()) {
-        onScreen = rect->WorldToScreen(target->Position());
+Vec2 HintHand::OnHint(const Object& shown) const {
+    Vec2 onScreen = shown.Position();
+    if (const Ref<UiRect> rect = shown.GetInParents<UiRect>()) {
+        onScreen = rect->WorldToScreen(shown.Position());
     } else if (const Camera* camera = Camera::Main()) {
-        onScreen = camera->WorldToScreen(target->Position());
+        onScreen = camera->WorldToScreen(shown.Position());
     }
-    return at + RectOf(*object).ScreenToLocal(onScreen).value_or(Vec2(0));
+    return RectOf(*object).ScreenToLocal(onScreen).value_or(Vec2(0));
+}
+
+Vec2 HintHand::Origin() const {
+    return target ? at + OnHint(*target) : at;
+}
+
+Vec2 HintHand::Way() const {
+    return goal && gesture == HintGesture::Drag ? OnHint(*goal) - Origin() : move;
 }
 
 void HintHand::Animate(float seconds) {
@@ -72,7 +79,8 @@ void HintHand::Animate(float seconds) {
     const float progress = Eased(kLandSeconds, lifts, time);
 
     Vec2 tip = Origin();
-    if (gesture == HintGesture::Drag) tip += move * progress;
+    const Vec2 way = Way();
+    if (gesture == HintGesture::Drag) tip += way * progress;
     if (gesture == HintGesture::Circle) tip += Rotated(move, -360 * progress);
     hand->SetLocalXY(tip + kLiftedOffset * lifted);
     hand->SetLocalScale(Vec3(Lerp(1.f, kLiftedScale, lifted)));
@@ -88,10 +96,10 @@ void HintHand::Animate(float seconds) {
         // that play in a window.
         told = true;
         const Vec2 at = RectOf(*ripple).WorldToScreen(ripple->Position()) / Screen::Size();
-        const Vec2 way = move / Screen::Size(); // its canvas spans the screen, pixel for pixel
+        const Vec2 share = way / Screen::Size(); // its canvas spans the screen, pixel for pixel
         constexpr const char* kGestures[] = {"tap", "hold", "drag", "circle"};
         Log::Info("A hint shows a {} at {:.3f} {:.3f} moving {:.3f} {:.3f} in {:.2f} s",
-                  kGestures[static_cast<int>(gesture)], at.x, 1 - at.y, way.x, -way.y, stroke);
+                  kGestures[static_cast<int>(gesture)], at.x, 1 - at.y, share.x, -share.y, stroke);
     }
     ripple->SetLocalScale(Vec3(Lerp(0.35f, 1.f, std::sqrt(spread))));
     SetOpacity(*ripple, rippling ? 1 - spread * spread : 0);
@@ -104,7 +112,7 @@ bool KeyHint::Followed() const {
 }
 
 REGISTER_COMPONENT(Hint, delay, Dismiss, Show);
-REGISTER_DERIVED(HintHand, Hint, gesture, at, move, stroke, target, hand, ripple);
+REGISTER_DERIVED(HintHand, Hint, gesture, at, move, stroke, target, goal, hand, ripple);
 REGISTER_DERIVED(KeyHint, Hint, keys);
 
 } // namespace dawdle

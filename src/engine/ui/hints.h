@@ -40,6 +40,7 @@ public:
     Vec2 move{300, 0};   ///< a drag's way; from `at` to where a circle round it starts
     float stroke = 1.2f; ///< seconds that the finger takes over a drag or a circle: short for a flick
     Ref<Object> target;  ///< optional: a UI element, or something the main camera sees
+    Ref<Object> goal;    ///< optional: where a drag ends, in place of `move`; as `target`
     Ref<Object> hand;    ///< its origin is the fingertip
     Ref<Object> ripple;
 
@@ -47,6 +48,9 @@ private:
     bool Followed() const override;
     void Animate(float seconds) override;
     Vec2 Origin() const;
+    Vec2 Way() const;
+    /// Where `object` shows, in this hint's own pixels.
+    Vec2 OnHint(const Object& object) const;
 };
 
 enum class HintKeys { Tilt, Shake };
