@@ -4,6 +4,7 @@
 
 #include "engine/game_kit.h"
 #include "engine/physics2d/physics2d.h"
+#include "engine/ui/hints.h"
 #include "shell/box.h"
 
 namespace dawdle {
@@ -18,6 +19,7 @@ public:
     int maxYeZiCount = 0;
     int yeZiCount = 0; ///< fallen, counted three seconds after their tap
     std::vector<Ref<Object>> fallYeZis;
+    Ref<HintHand> hint; ///< optional: shown on the first coconut of the first tree
 
     void OnEnable() override {
         if (started) return;
@@ -36,6 +38,7 @@ public:
             coconut->SetPosition(birthPoss[i]->Position());
             coconut->SetLocalScale(Vec3(0));
             allTweens.Add(Tween::Scale(coconut, 1, kGrowSeconds));
+            if (hint && i == 0 && !hint->target) hint->target = coconut;
         }
     }
 
@@ -91,7 +94,7 @@ public:
     }
 };
 
-REGISTER_COMPONENT(zhaiYeZi, yeZi, birthPoss, yeZiPar, maxYeZiCount, yeZiCount, fallYeZis, StartGame);
+REGISTER_COMPONENT(zhaiYeZi, yeZi, birthPoss, yeZiPar, maxYeZiCount, yeZiCount, fallYeZis, hint, StartGame);
 REGISTER_COMPONENT(yeZi_IPoint, zhaiYeZi_1, clickClip, colliderClip, rb, isStart, hasPlaySound, fallGravity);
 
 } // namespace dawdle
