@@ -18,7 +18,7 @@ TEST(BallCradle, AsManyBallsFlyOutAsWereLetGo) {
         std::vector<float> rest;
         for (const auto& ball : balls) rest.push_back(ball->Position().x);
         // Swung out 35 degrees on their strings, from the pivots above.
-        const float length = 2.4f, angle = 35 * kDegToRad;
+        const float length = 2.8f, angle = 35 * kDegToRad;
         for (int i = 0; i < lifted; ++i) {
             const Vec3 at = balls[i]->Position();
             balls[i]->SetPosition({at.x - length * std::sin(angle), at.y + length * (1 - std::cos(angle)), at.z});
