@@ -118,28 +118,37 @@ bool Bench(const Demo& demo, const DriveOptions& options) {
 
 bool BenchRounds(const std::vector<Demo>& demos, const DriveOptions& options) {
     return RunIsolated([&] {
-        constexpr int kRounds = 10, kVisitFrames = 12, kSettleFrames = 300;
+        // A visit draws every sixth frame, its last among them, which shows all that a game keeps while it is open
+        // in a sixth of the time; the settling draws every frame, since pictures are let go after frames drawn.
+        constexpr int kRounds = 10, kVisitFrames = 12, kDrawEvery = 6, kSettleFrames = 300;
         Stage stage(options);
         Display& display = stage.OpenDisplay(true);
+        int steps = 0, drawEvery = kDrawEvery;
         stage.stepFrame = [&] {
             StepFrame();
+            if (++steps % drawEvery != 0) return;
             display.Draw();
             display.Finish();
         };
         for (int round = 1; round <= kRounds; ++round) {
+            const auto started = Clock::now();
             for (const Demo& demo : demos) {
                 NotePlace(demo.name);
                 for (const auto& name : {demo.name, std::string("menu")}) {
                     stage.Open(name);
-                    stage.Step(kVisitFrames);
+                    stage.Step(kVisitFrames - steps % kDrawEvery);
                 }
             }
+            drawEvery = 1;
             stage.Step(kSettleFrames);
+            drawEvery = kDrawEvery;
             fmt::print(R"({{"round": {}, "rss_mib": {:.0f}, "anonymous_mib": {:.0f}, "files_mib": {:.0f}, )"
-                       R"("heap_mib": {:.0f}, "atlas_mib": {:.0f}}})"
+                       R"("heap_mib": {:.0f}, "atlas_mib": {:.0f}, "seconds": {:.0f}}})"
                        "\n",
                        round, ResidentMebibytes(), StatusMebibytes("RssAnon"), StatusMebibytes("RssFile"),
-                       HeapMebibytes(), static_cast<double>(Atlas::Get().PixelCount() * sizeof(Pixel)) / (1 << 20));
+                       HeapMebibytes(), static_cast<double>(Atlas::Get().PixelCount() * sizeof(Pixel)) / (1 << 20),
+                       MillisecondsSince(started) / 1000);
+            std::fflush(stdout); // a round a line, as it ends, also into a file
         }
         stage.Finish();
     });
