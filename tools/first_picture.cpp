@@ -2,7 +2,8 @@
 // differs from how it was before the start in pixels of more than one colour, so that a window mapped with a bare
 // background does not count. Then it waits a while and reads the program's peak resident memory.
 // Usage: first_picture SETTLE_SECONDS PROGRAM [ARGUMENTS...]
-// Prints one line of JSON: {"first_picture_ms": ..., "peak_mib": ..., "rss_mib": ...}; fails if nothing shows in 60 s.
+// Prints one line of JSON: {"first_picture_ms": ..., "main_cpu_ms": ..., "peak_mib": ..., "rss_mib": ...}; fails if
+// nothing shows in 60 s. `main_cpu_ms` is the CPU time of the program's main thread up to its first picture.
 // With FIRST_PICTURE=FILE it also writes the desktop as it was at that moment, as a PPM picture, to look at.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -37,6 +38,15 @@ double StatusMebibytes(pid_t pid, const std::string& key) {
         if (line.rfind(key + ":", 0) == 0) return std::atof(line.c_str() + key.size() + 1) / 1024;
     }
     return 0;
+}
+
+/// The CPU time that the process's main thread has taken so far, in ms: the path to a first picture, which a busy
+/// machine lengthens far less than the clock. For sgt-fifteen and the like, nearly all their time.
+double MainThreadMilliseconds(pid_t pid) {
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
+    double nanoseconds = 0;
+    schedstat >> nanoseconds;
+    return nanoseconds / 1e6;
 }
 
 /// Whether the screen now differs from `blank` in pixels of at least two colours.
@@ -108,11 +118,12 @@ int main(int count, char** arguments) {
         execvp(arguments[2], arguments + 2);
         _exit(127);
     }
-    double firstMs = -1;
+    double firstMs = -1, mainCpuMs = 0;
     while (Since(started) < 60'000) {
         XShmGetImage(display, root, now, 0, 0, AllPlanes);
         if (Drawn(*now, *blank)) {
             firstMs = Since(started);
+            mainCpuMs = MainThreadMilliseconds(child);
             if (const char* path = std::getenv("FIRST_PICTURE")) SavePpm(*now, path);
             break;
         }
@@ -128,6 +139,7 @@ int main(int count, char** arguments) {
         std::fprintf(stderr, "first_picture: %s showed nothing\n", arguments[2]);
         return 1;
     }
-    std::printf("{\"first_picture_ms\": %.0f, \"peak_mib\": %.0f, \"rss_mib\": %.0f}\n", firstMs, peak, resident);
+    std::printf("{\"first_picture_ms\": %.0f, \"main_cpu_ms\": %.0f, \"peak_mib\": %.0f, \"rss_mib\": %.0f}\n", firstMs,
+                mainCpuMs, peak, resident);
     return 0;
 }

@@ -2,7 +2,8 @@
 # From the start of the process to its first picture in a real window, and its peak memory, for Dawdle's menu beside
 # the floor's bare window and two other programs on the same desktop, in the same run. The first picture is the first
 # moment the desktop's pixels differ from blank in more than one colour, sampled as fast as the desktop gives them
-# (tools/first_picture.cpp); the peak memory is the process's VmHWM a few seconds later. Each program runs RUNS
+# (tools/first_picture.cpp), beside the CPU time that the program's main thread took to it, which a busy machine
+# disturbs far less; the peak memory is the process's VmHWM a few seconds later. Each program runs RUNS
 # times in turn with the others, on a fresh desktop (Xvfb) with no window manager; the medians are printed.
 # Installs the packages of the [measure] group of packages.txt where they are missing. Never a timed test: the figures go to
 # docs/performance.md.
@@ -58,10 +59,10 @@ for run in $(seq "$runs"); do
         echo "run $run: $name $line" >&2
     done
 done
-awk '{ gsub(/[{},"]/, ""); name = $1; ms[name] = ms[name] " " $3; peak[name] = peak[name] " " $5; order[name] = order[name] ? order[name] : ++n; names[n] = name }
+awk '{ gsub(/[{},"]/, ""); name = $1; ms[name] = ms[name] " " $3; cpu[name] = cpu[name] " " $5; peak[name] = peak[name] " " $7; order[name] = order[name] ? order[name] : ++n; names[n] = name }
      function median(list,   values, count, i, j, t) {
          count = split(substr(list, 2), values, " ")
          for (i = 1; i <= count; ++i) for (j = i + 1; j <= count; ++j) if (values[j] + 0 < values[i] + 0) { t = values[i]; values[i] = values[j]; values[j] = t }
          return count % 2 ? values[(count + 1) / 2] : (values[count / 2] + values[count / 2 + 1]) / 2
      }
-     END { for (i = 1; i <= n; ++i) printf "{\"name\": \"%s\", \"first_picture_ms\": %s, \"peak_mib\": %s, \"runs\": %d}\n", names[i], median(ms[names[i]]), median(peak[names[i]]), split(substr(ms[names[i]], 2), x, " ") }' "$work/lines"
+     END { for (i = 1; i <= n; ++i) printf "{\"name\": \"%s\", \"first_picture_ms\": %s, \"main_cpu_ms\": %s, \"peak_mib\": %s, \"runs\": %d}\n", names[i], median(ms[names[i]]), median(cpu[names[i]]), median(peak[names[i]]), split(substr(ms[names[i]], 2), x, " ") }' "$work/lines"
