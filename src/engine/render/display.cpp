@@ -195,7 +195,7 @@ struct Display::State {
         const PixelRect box = Letterbox(PixelSize());
         if (!screen || screen->width != box.width || screen->height != box.height) {
             screen.emplace(box.width, box.height);
-            kept = false;
+            shows = false;
         }
         return *screen;
     }
@@ -210,11 +210,14 @@ struct Display::State {
     std::optional<gpu::Target> screen;
     std::optional<FloorFrame> floor;
     FramePainter painter;
-    gpu::FrameRecord record, last; ///< `last` made the picture that `screen` holds, if `kept`
-    bool kept = false;
-    /// The screen as `last` left it before its closing flat shapes, if `settledKept`.
-    std::optional<gpu::Target> settled;
-    bool settledKept = false;
+    gpu::FrameRecord record, last; ///< `last` made the picture that `screen` holds, if `shows`
+    bool shows = false;
+    /// Within `keptParts`, the screen as `last` left it before its call `keptAt`, if that is not 0.
+    std::optional<gpu::Target> kept;
+    std::size_t keptAt = 0;
+    std::vector<PixelRect> keptParts;
+    bool keptInVain = false;          ///< kept in part, and not yet drawn from
+    bool keptGrown = false;           ///< kept in boxes grown round those that changed
     std::unique_ptr<WindowCopy> copy; ///< if the window can be shown a part of a frame
     std::optional<WindowBlit> blit;
     /// Where `screen` differs from what the window shows, if that is known; `shownSize` is the drawable's then.
@@ -280,7 +283,7 @@ bool Display::Draw() {
     state->drawCalls = gpu::TakeDrawCalls();
     state->triangles = gpu::TakeTriangles();
 
-    const bool anew = state->drawsWhole || !state->kept;
+    const bool anew = state->drawsWhole || !state->shows;
     if (!anew && record.SameAs(state->last)) {
         record.Drop();
         return false;
@@ -290,20 +293,51 @@ bool Display::Draw() {
         record.Drop();
         return false;
     }
-    // A frame whose meshes are the same as those of the last, as when only a hint moves over a 3D toy, is drawn in
-    // its boxes from the screen as those meshes left it, without them.
+    // A frame drawn in part whose first batches draw as the last frame's did, as when only a hint or a glow moves
+    // on top, is drawn in its boxes from a copy of the screen as those batches left it, without them. A frame drawn
+    // whole whose meshes stay keeps the whole screen as they leave it; one drawn in part keeps its boxes, grown so
+    // that what turns or sways a little stays within them.
     const PixelRect whole{0, 0, screen.width, screen.height};
-    if (!boxes && record.Settles()) {
-        if (!state->settled || state->settled->width != screen.width || state->settled->height != screen.height)
-            state->settled.emplace(screen.width, screen.height);
-        record.RunKeeping(state->settled->Id(), whole);
-        state->settledKept = true;
-    } else if (boxes && state->settledKept && record.SettlesAs(state->last)) {
-        record.RunFromKept(*boxes, state->settled->Id());
+    const std::size_t sameUpTo = boxes ? record.SameUpTo(state->last) : 0;
+    const auto keptCovers = [&] {
+        return std::ranges::all_of(*boxes, [&](const PixelRect& box) {
+            return std::ranges::any_of(state->keptParts,
+                                       [&](const PixelRect& part) { return part.Intersection(box) == box; });
+        });
+    };
+    if (state->keptAt && sameUpTo >= state->keptAt && keptCovers()) {
+        record.RunFromKept(*boxes, state->keptAt, state->kept->Id());
+        state->keptInVain = false;
         ++state->framesOverKept;
     } else {
-        record.Run(boxes ? *boxes : std::vector<PixelRect>());
-        state->settledKept = false;
+        // Boxes grown cost more to draw: after grown ones that what changed moved out of before they served, the
+        // next are not grown, and the ones after them are again.
+        const bool grow = !(std::exchange(state->keptInVain, false) && state->keptGrown && sameUpTo >= state->keptAt);
+        state->keptAt = 0;
+        state->keptParts.clear();
+        const auto makeKept = [&] {
+            if (!state->kept || state->kept->width != screen.width || state->kept->height != screen.height) {
+                // Bound once, to be made whole, before the frame's calls run on the screen.
+                state->kept.emplace(screen.width, screen.height);
+                state->kept->Bind();
+                screen.Bind();
+            }
+            return state->kept->Id();
+        };
+        if (!boxes && record.Settles()) {
+            if (record.RunKeeping(makeKept(), whole)) {
+                state->keptAt = record.SettlesAt();
+                state->keptParts = {whole};
+            }
+        } else if (sameUpTo) {
+            state->keptParts = grow ? gpu::GrownForKeeping(*boxes, whole) : *boxes;
+            state->keptGrown = grow;
+            record.RunKeeping(state->keptParts, sameUpTo, makeKept());
+            state->keptAt = sameUpTo;
+            state->keptInVain = true;
+        } else {
+            record.Run(boxes ? *boxes : std::vector<PixelRect>());
+        }
     }
     if (boxes && state->unshown) {
         state->unshown->insert(state->unshown->end(), boxes->begin(), boxes->end());
@@ -311,20 +345,20 @@ bool Display::Draw() {
         state->unshown.reset();
     }
     std::swap(record, state->last);
-    state->kept = true;
+    state->shows = true;
     ++state->framesDrawn;
     if (boxes) ++state->framesInPart;
     return true;
 }
 
 void Display::ShowAgain() {
-    state->kept = false;
+    state->shows = false;
 }
 
 void Display::DrawFloor() {
     if (!state->floor) state->floor.emplace();
     state->floor->Draw(state->Screen());
-    state->kept = false;
+    state->shows = false;
     state->unshown.reset();
 }
 
@@ -410,7 +444,7 @@ long Display::FramesDrawnInPart() const {
     return state->framesInPart;
 }
 
-long Display::FramesDrawnOverKeptMeshes() const {
+long Display::FramesDrawnOverKept() const {
     return state->framesOverKept;
 }
 

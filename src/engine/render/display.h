@@ -86,8 +86,8 @@ public:
     long FramesDrawn() const;
     /// Of them, those drawn in part.
     long FramesDrawnInPart() const;
-    /// Of those, the ones drawn from the screen as the meshes of the last left it, without the meshes.
-    long FramesDrawnOverKeptMeshes() const;
+    /// Of those, the ones drawn from a copy of the screen as the first batches of the last left it, without them.
+    long FramesDrawnOverKept() const;
     /// Of the frames shown in a window, those of which only the changed parts were copied to it, where the platform
     /// lets the rest of the window keep what it showed.
     long FramesShownInPart() const;

@@ -66,6 +66,8 @@ struct Recorder {
         write(record.bytes);
         call.size = static_cast<std::uint32_t>(record.bytes.size()) - call.offset;
         if (sort == Sort::ShapeDraw) call.note = std::exchange(note, -1);
+        if (sort == Sort::Drawing && drawing != record.screen && !record.drawsElsewhere)
+            record.drawsElsewhere = record.calls.size();
         record.calls.push_back(call);
     }
 
@@ -218,6 +220,20 @@ std::vector<PixelRect> Merge(std::vector<PixelRect> boxes) {
 
 } // namespace
 
+std::vector<PixelRect> GrownForKeeping(std::span<const PixelRect> boxes, const PixelRect& screen) {
+    // A square that turns grows by a fifth of its side each way at 45 degrees.
+    constexpr int kShare = 5, kLeast = 2;
+    std::vector<PixelRect> grown;
+    for (const PixelRect& box : boxes) {
+        const int margin = std::max(box.width, box.height) / kShare + kLeast;
+        const PixelRect part =
+            PixelRect{box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin}.Intersection(
+                screen);
+        if (!part.Empty()) grown.push_back(part);
+    }
+    return Merge(std::move(grown));
+}
+
 void FrameRecord::Start(GLuint screenFramebuffer) {
     bytes.clear();
     calls.clear();
@@ -228,6 +244,7 @@ void FrameRecord::Start(GLuint screenFramebuffer) {
     ranEarly = 0;
     readsScreen = feedback = drawsMeshes = ranAhead = false;
     settled = 0;
+    drawsElsewhere.reset();
     fresh.clear();
     lastRead.reset();
     Recorder::note = -1;
@@ -244,11 +261,20 @@ void FrameRecord::Stop() {
     if (settled == calls.size() || lastRead >= settled) settled = 0;
 }
 
-bool FrameRecord::SettlesAs(const FrameRecord& last) const {
-    if (!settled || settled != last.settled || ranEarly > 0 || last.ranEarly > 0 || ranAhead) return false;
-    const std::size_t size = calls[settled - 1].offset + calls[settled - 1].size;
-    const Call& theirs = last.calls[settled - 1];
-    return theirs.offset + theirs.size == size && std::memcmp(bytes.data(), last.bytes.data(), size) == 0;
+std::size_t FrameRecord::SameUpTo(const FrameRecord& last) const {
+    std::size_t i = 0;
+    for (const std::size_t common = std::min(calls.size(), last.calls.size()); i < common; ++i) {
+        const Call &now = calls[i], &before = last.calls[i];
+        if (now.sort != before.sort || !SameBytes(std::span(bytes).subspan(now.offset, now.size),
+                                                  std::span(last.bytes).subspan(before.offset, before.size)))
+            break;
+    }
+    // The calls before the batch's draw that upload its vertices or set its uniforms must run with it.
+    while (i > 0 && calls[i - 1].sort != Sort::Drawing && calls[i - 1].sort != Sort::ShapeDraw) --i;
+    // What it drew elsewhere before may be read after: only past its meshes is it known that only flat shapes on
+    // the screen follow.
+    if (drawsElsewhere && *drawsElsewhere < i && !(settled && i >= settled)) return 0;
+    return i;
 }
 
 bool FrameRecord::SameAs(const FrameRecord& last) const {
@@ -358,18 +384,25 @@ void CopyPixels(GLuint from, GLuint to, const PixelRect& part) {
 
 } // namespace
 
-void FrameRecord::RunKeeping(GLuint keep, const PixelRect& whole) {
+bool FrameRecord::RunKeeping(GLuint keep, const PixelRect& whole) {
     keptPart = whole;
-    RunCalls(ranEarly, nullptr, settled > ranEarly ? keep : 0);
+    const bool keeps = settled > ranEarly;
+    RunCalls(ranEarly, nullptr, keeps ? keep : 0, settled);
+    Delete();
+    return keeps;
+}
+
+void FrameRecord::RunKeeping(std::span<const PixelRect> boxes, std::size_t at, GLuint keep) {
+    for (const PixelRect& box : boxes) RunCalls(ranEarly, &box, at > ranEarly ? keep : 0, at);
     Delete();
 }
 
-void FrameRecord::RunFromKept(std::span<const PixelRect> boxes, GLuint kept) {
-    for (const PixelRect& box : boxes) RunCalls(ranEarly, &box, kept, true);
+void FrameRecord::RunFromKept(std::span<const PixelRect> boxes, std::size_t at, GLuint kept) {
+    for (const PixelRect& box : boxes) RunCalls(ranEarly, &box, kept, at, true);
     Delete();
 }
 
-void FrameRecord::RunCalls(std::size_t first, const PixelRect* box, GLuint keep, bool fromKept) {
+void FrameRecord::RunCalls(std::size_t first, const PixelRect* box, GLuint keep, std::size_t at, bool fromKept) {
     // Within a box, the frame's own scissor is kept to the box.
     bool scissored = false;
     PixelRect scissor;
@@ -393,9 +426,8 @@ void FrameRecord::RunCalls(std::size_t first, const PixelRect* box, GLuint keep,
             missing[i] = (call.sort == Sort::ShapeDraw || call.sort == Sort::ShapeData) && batchMisses;
         }
     }
-    for (std::size_t i = first; i < calls.size(); ++i) {
-        const Call& call = calls[i];
-        if (keep && i == settled) {
+    for (std::size_t i = first; i <= calls.size(); ++i) {
+        if (keep && i == at) {
             const PixelRect part = box ? *box : keptPart;
             if (fromKept) {
                 CopyPixels(keep, screen, part);
@@ -403,7 +435,9 @@ void FrameRecord::RunCalls(std::size_t first, const PixelRect* box, GLuint keep,
                 CopyPixels(screen, keep, part);
             }
         }
-        if (fromKept && i < settled &&
+        if (i == calls.size()) break;
+        const Call& call = calls[i];
+        if (fromKept && i < at &&
             (call.sort == Sort::Drawing || call.sort == Sort::ShapeDraw || call.sort == Sort::ShapeData))
             continue;
         if (box && missing[i]) continue;

@@ -37,14 +37,20 @@ public:
     /// Whether it draws meshes, after which it draws only flat shapes on the screen: then the screen as its meshes
     /// left it may be kept, and a frame drawn in part that starts with the same calls starts from it.
     bool Settles() const { return settled > 0; }
-    /// The same calls as `last` up to the point where only flat shapes follow.
-    bool SettlesAs(const FrameRecord& last) const;
+    /// Where it settles: the call from which only flat shapes follow, or 0.
+    std::size_t SettlesAt() const { return settled; }
+    /// The first call of the first batch that it draws otherwise than `last`, the frame last run, with only calls
+    /// that set what that batch uses between them: the screen up to there is the same as `last` left it there.
+    /// 0 where nothing drawn before it could be kept, as when it draws elsewhere first and may read that later.
+    std::size_t SameUpTo(const FrameRecord& last) const;
     /// Runs it whole, copying the screen, `whole`, into `keep` (a framebuffer of its size) where only flat shapes
-    /// follow.
-    void RunKeeping(GLuint keep, const PixelRect& whole);
-    /// Runs it within each of the boxes, from the screen that `kept` holds, as a frame that settles as this one left
-    /// it: its calls up to there only set what the flat shapes after them use, and draw nothing.
-    void RunFromKept(std::span<const PixelRect> boxes, GLuint kept);
+    /// follow; false if it had run past there before the end, and so copied nothing.
+    bool RunKeeping(GLuint keep, const PixelRect& whole);
+    /// Runs it within each of the boxes, copying the screen there into `keep` as it stands before call `at`.
+    void RunKeeping(std::span<const PixelRect> boxes, std::size_t at, GLuint keep);
+    /// Runs it within each of the boxes, from the screen that `kept` holds as a frame whose calls before `at` are
+    /// this one's left it: of those calls only the ones that set what the later ones use are run, and none draws.
+    void RunFromKept(std::span<const PixelRect> boxes, std::size_t at, GLuint kept);
     /// Runs only the deletions.
     void Drop();
 
@@ -61,8 +67,8 @@ private:
         std::vector<Shape> shapes;
     };
 
-    /// With `keep`, the screen is copied to it, or from it with `fromKept`, where it settles.
-    void RunCalls(std::size_t first, const PixelRect* box, GLuint keep = 0, bool fromKept = false);
+    /// With `keep`, the screen is copied to it, or from it with `fromKept`, before call `at`.
+    void RunCalls(std::size_t first, const PixelRect* box, GLuint keep = 0, std::size_t at = 0, bool fromKept = false);
     void Delete();
 
     std::vector<std::byte> bytes;
@@ -81,12 +87,17 @@ private:
     std::optional<std::size_t> lastRead; ///< the last call that copies from the screen's fresh parts
     bool feedback = false;
     bool drawsMeshes = false;
-    std::size_t settled = 0; ///< past its last call that draws, or 0 when it draws no meshes
-    PixelRect keptPart;      ///< what a whole run copies where it settles
-    bool ranAhead = false;   ///< some of its calls ran at once, outside the record
+    std::optional<std::size_t> drawsElsewhere; ///< its first call that draws into another framebuffer
+    std::size_t settled = 0;                   ///< past its last call that draws, or 0 when it draws no meshes
+    PixelRect keptPart;                        ///< what a whole run copies where it settles
+    bool ranAhead = false;                     ///< some of its calls ran at once, outside the record
 
     friend class RunAhead;
 };
+
+/// Boxes round `boxes`, within `screen`, wide enough that a shape within one that turns or sways a little in the
+/// next frames stays within it too: for a copy of the screen kept within them.
+std::vector<PixelRect> GrownForKeeping(std::span<const PixelRect> boxes, const PixelRect& screen);
 
 /// For the drawing code. The flat shapes of the batch that the next draw call draws, from the next uploads of
 /// buffers: each shape's vertices and its indices counted from its first vertex, with the box of pixels that it

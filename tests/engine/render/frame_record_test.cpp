@@ -194,10 +194,50 @@ TEST_F(KeptFrames, FlatShapesOverMeshesThatStayAreDrawnInPartFromTheKeptScreen) 
         {"and again", [&] { tile->SetLocalPosition({-80, 30, 0}); }, true},
     };
     for (const auto& [change, make, inPart] : changes) {
-        const long before = display.FramesDrawnOverKeptMeshes();
+        const long before = display.FramesDrawnOverKept();
         make();
         EXPECT_TRUE(DrawnAsWhole()) << change;
-        EXPECT_EQ(display.FramesDrawnOverKeptMeshes(), before + (inPart ? 1 : 0)) << change;
+        EXPECT_EQ(display.FramesDrawnOverKept(), before + (inPart ? 1 : 0)) << change;
+    }
+}
+
+TEST_F(KeptFrames, AGlowTurningOnTopIsDrawnFromTheScreenKeptUnderIt) {
+    // A glow that turns in every frame over the sprites under it, as a map's halo does: only its batch is drawn
+    // again, over a copy of the screen as the batches under it left it, until one of those changes too.
+    const Ref<Object> glow =
+        Spawn("{position: [-1, 2], Sprite: {image: ui/disc, size: [1.6, 0.8], color: [white, 0.6], sortingOrder: 20}}");
+    float angle = 0;
+    const auto turn = [&] { glow->SetLocalEuler({0, 0, angle += 7}); };
+    // Each row changes something in the second of its frames, the glow turning in all of them, and says which are
+    // drawn from the kept screen; then the last, drawn in part, is compared with the frame drawn whole, which a
+    // stale copy under the glow would spoil.
+    const std::vector<std::tuple<std::string, std::function<void()>, std::vector<bool>>> rows{
+        {"only the glow turns", [] {}, {false, true, true, true}},
+        {"the sprite under it changes colour",
+         [&] { scene->Find("moving")->Get<Sprite>()->color = kRed; },
+         {false, false, true, true}},
+        {"the translucent pane over that sprite changes",
+         [&] { scene->Find("glass")->Get<Sprite>()->color = Color(0, 1, 0, 0.4f); },
+         {false, false, true, true}},
+        {"the sprite under it moves a little",
+         [&] { scene->Find("moving")->SetLocalPosition({-0.9f, 2.1f, 0}); },
+         {false, false, true, true}},
+        // Kept first round where it was and where it went, then round where it turns.
+        {"the glow jumps away", [&] { glow->SetLocalPosition({1.5f, -2, 0}); }, {false, false, false, true, true}},
+    };
+    for (const auto& [change, make, fromKept] : rows) {
+        for (std::size_t frame = 0; frame < fromKept.size(); ++frame) {
+            const long before = display.FramesDrawnOverKept();
+            if (frame == 1) make();
+            turn();
+            Step();
+            EXPECT_TRUE(display.Draw()) << change;
+            EXPECT_EQ(display.FramesDrawnOverKept(), before + (fromKept[frame] ? 1 : 0)) << change << ", " << frame;
+        }
+        const Snapshot inPart = display.Capture();
+        display.ShowAgain();
+        display.Draw();
+        EXPECT_TRUE(inPart.pixels == display.Capture().pixels) << change;
     }
 }
 
