@@ -371,14 +371,18 @@ void Display::Present() {
     glDisable(GL_SCISSOR_TEST);
     if (!state->blit) state->blit.emplace();
     if (state->copy && state->unshown && size == state->shownSize) {
-        // The window shows the last frame: only what changed since goes to it, through the back buffer.
+        // The window shows the last frame: only what changed since goes to it.
         std::vector<PixelRect> inWindow;
         for (const PixelRect& part : *state->unshown) {
             const PixelRect to{part.x + box.x, part.y + box.y, part.width, part.height};
             inWindow.push_back(to);
         }
-        state->blit->Copy(*state->screen, inWindow, {box.x, box.y});
-        state->copy->Show(inWindow);
+        if (state->copy->ReadsFrame()) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, state->screen->Id());
+        } else {
+            state->blit->Copy(*state->screen, inWindow, {box.x, box.y});
+        }
+        state->copy->Show(inWindow, {box.x, box.y}, size.y);
         ++state->framesShownInPart;
     } else {
         if (box.width != size.x || box.height != size.y) {
