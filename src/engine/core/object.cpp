@@ -103,7 +103,12 @@ void Object::SetSiblingIndex(int index) {
 }
 
 bool Object::IsInside(Ref<Object> ancestor) const {
-    return ancestor == this || (parent && parent->IsInside(ancestor));
+    // Up the raw parents, with the handle checked once: a camera that shows one branch asks this of everything drawn.
+    const Object* wanted = ancestor.get();
+    for (const Object* at = this; at; at = at->parent) {
+        if (at == wanted) return true;
+    }
+    return false;
 }
 
 Ref<Object> Object::Find(std::string_view path) const {
