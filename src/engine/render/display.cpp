@@ -218,6 +218,7 @@ struct Display::State {
     std::vector<PixelRect> keptParts;
     bool keptInVain = false;          ///< kept in part, and not yet drawn from
     bool keptGrown = false;           ///< kept in boxes grown round those that changed
+    bool lastInPart = false;          ///< `last` was drawn in part
     std::unique_ptr<WindowCopy> copy; ///< if the window can be shown a part of a frame
     std::optional<WindowBlit> blit;
     /// Where `screen` differs from what the window shows, if that is known; `shownSize` is the drawable's then.
@@ -310,9 +311,10 @@ bool Display::Draw() {
         state->keptInVain = false;
         ++state->framesOverKept;
     } else {
-        // Boxes grown cost more to draw: after grown ones that what changed moved out of before they served, the
-        // next are not grown, and the ones after them are again.
-        const bool grow = !(std::exchange(state->keptInVain, false) && state->keptGrown && sameUpTo >= state->keptAt);
+        // Boxes grown cost more to draw: they are kept only after a frame drawn in part too, and after grown ones
+        // that what changed moved out of before they served, the next are not grown, and the ones after them are.
+        const bool grow = state->lastInPart &&
+                          !(std::exchange(state->keptInVain, false) && state->keptGrown && sameUpTo >= state->keptAt);
         state->keptAt = 0;
         state->keptParts.clear();
         const auto makeKept = [&] {
@@ -346,6 +348,7 @@ bool Display::Draw() {
     }
     std::swap(record, state->last);
     state->shows = true;
+    state->lastInPart = boxes.has_value();
     ++state->framesDrawn;
     if (boxes) ++state->framesInPart;
     return true;

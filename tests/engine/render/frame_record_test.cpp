@@ -208,31 +208,30 @@ TEST_F(KeptFrames, AGlowTurningOnTopIsDrawnFromTheScreenKeptUnderIt) {
         Spawn("{position: [-1, 2], Sprite: {image: ui/disc, size: [1.6, 0.8], color: [white, 0.6], sortingOrder: 20}}");
     float angle = 0;
     const auto turn = [&] { glow->SetLocalEuler({0, 0, angle += 7}); };
-    // Each row changes something in the second of its frames, the glow turning in all of them, and says which are
-    // drawn from the kept screen; then the last, drawn in part, is compared with the frame drawn whole, which a
-    // stale copy under the glow would spoil.
-    const std::vector<std::tuple<std::string, std::function<void()>, std::vector<bool>>> rows{
-        {"only the glow turns", [] {}, {false, true, true, true}},
-        {"the sprite under it changes colour",
-         [&] { scene->Find("moving")->Get<Sprite>()->color = kRed; },
-         {false, false, true, true}},
+    // Each row changes something in the fourth of its frames, the glow turning in all of them, and says whether that
+    // one is drawn from the kept screen; the two after it are. After a frame drawn whole the screen is kept within the
+    // boxes alone, which the glow may turn out of, and then within boxes grown round them: the frames between are not
+    // counted. The last frame, drawn in part, is compared with the frame drawn whole, which a stale copy under the
+    // glow would spoil.
+    const std::vector<std::tuple<std::string, std::function<void()>, bool>> rows{
+        {"only the glow turns", [] {}, true},
+        {"the sprite under it changes colour", [&] { scene->Find("moving")->Get<Sprite>()->color = kRed; }, false},
         {"the translucent pane over that sprite changes",
-         [&] { scene->Find("glass")->Get<Sprite>()->color = Color(0, 1, 0, 0.4f); },
-         {false, false, true, true}},
-        {"the sprite under it moves a little",
-         [&] { scene->Find("moving")->SetLocalPosition({-0.9f, 2.1f, 0}); },
-         {false, false, true, true}},
-        // Kept first round where it was and where it went, then round where it turns.
-        {"the glow jumps away", [&] { glow->SetLocalPosition({1.5f, -2, 0}); }, {false, false, false, true, true}},
+         [&] { scene->Find("glass")->Get<Sprite>()->color = Color(0, 1, 0, 0.4f); }, false},
+        {"the sprite under it moves a little", [&] { scene->Find("moving")->SetLocalPosition({-0.9f, 2.1f, 0}); },
+         false},
+        {"the glow jumps away", [&] { glow->SetLocalPosition({1.5f, -2, 0}); }, false},
     };
-    for (const auto& [change, make, fromKept] : rows) {
+    for (const auto& [change, make, changedFromKept] : rows) {
+        const std::vector<std::optional<bool>> fromKept{false, {}, {}, changedFromKept, true, true};
         for (std::size_t frame = 0; frame < fromKept.size(); ++frame) {
             const long before = display.FramesDrawnOverKept();
-            if (frame == 1) make();
+            if (frame == 3) make();
             turn();
             Step();
             EXPECT_TRUE(display.Draw()) << change;
-            EXPECT_EQ(display.FramesDrawnOverKept(), before + (fromKept[frame] ? 1 : 0)) << change << ", " << frame;
+            if (!fromKept[frame]) continue;
+            EXPECT_EQ(display.FramesDrawnOverKept(), before + (*fromKept[frame] ? 1 : 0)) << change << ", " << frame;
         }
         const Snapshot inPart = display.Capture();
         display.ShowAgain();
