@@ -214,8 +214,8 @@ void LevelFour::ShowWhereTheMarbleLies() {
     away->SetActive(!seen);
     if (seen) return;
     // At the edge of the view, on the line from its middle towards the marble, and pointing at it; the top stays
-    // clear for the scores and the marbles left.
-    constexpr float kSide = 0.1f, kBottom = 0.1f, kTop = 0.7f;
+    // clear for the scores and the marbles left, which stand below the square so that it shows above them.
+    constexpr float kSide = 0.1f, kBottom = 0.1f, kTop = 0.53f;
     Vec2 way = Vec2(view) - Vec2(0.5f);
     if (Length(way) < 1e-4f) way = {0, -1};
     const float across = (0.5f - kSide) / std::max(std::abs(way.x), 1e-4f);
