@@ -198,7 +198,7 @@ watch_answers() {
     done
     ((seen == 4)) || { say "the answer display showed ${holds[*]}"; shot no_answers; exit 1; }
     say "panes that hold: ${holds[*]}"
-    wait_clock 15
+    wait_clock 30
 }
 
 pane() { # pane ROW RIGHT
