@@ -311,10 +311,10 @@ bool Display::Draw() {
         state->keptInVain = false;
         ++state->framesOverKept;
     } else {
-        // Boxes grown cost more to draw: they are kept only after a frame drawn in part too, and after grown ones
-        // that what changed moved out of before they served, the next are not grown, and the ones after them are.
-        const bool grow = state->lastInPart &&
-                          !(std::exchange(state->keptInVain, false) && state->keptGrown && sameUpTo >= state->keptAt);
+        // Keeping costs the rasteriser a pass of its own, and boxes grown cost more to draw: the screen is kept only
+        // after a frame drawn in part too, and after grown boxes that what changed moved out of before they served,
+        // the next are not grown, and the ones after them are.
+        const bool grow = !(std::exchange(state->keptInVain, false) && state->keptGrown && sameUpTo >= state->keptAt);
         state->keptAt = 0;
         state->keptParts.clear();
         const auto makeKept = [&] {
@@ -331,7 +331,7 @@ bool Display::Draw() {
                 state->keptAt = record.SettlesAt();
                 state->keptParts = {whole};
             }
-        } else if (sameUpTo) {
+        } else if (sameUpTo && state->lastInPart) {
             state->keptParts = grow ? gpu::GrownForKeeping(*boxes, whole) : *boxes;
             state->keptGrown = grow;
             record.RunKeeping(state->keptParts, sameUpTo, makeKept());
