@@ -253,16 +253,15 @@ void main() {
 }
 )"};
 
-/// Blurs each pixel along the edge that it lies on. Pixels are shaded in squares of four: each reads one outer
-/// corner of its square, and the differences between them give the edge's run for a single read apiece.
+/// Blurs each pixel along the edge that it lies on. Pixels are shaded in squares of four: each reads its own texel,
+/// and the differences across the square give the edge's run for a single read apiece.
 const Shader smoothEdges{"smooth_edges", {}, R"(
 void main() {
     ivec2 texels = textureSize(picture, 0);
     vec2 pixel = 1.0 / vec2(texels);
-    vec2 outwards = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
     // On a texel's centre a plain fetch gives what filtering would, for far less.
-    ivec2 neighbour = clamp(ivec2(uv * vec2(texels)) + ivec2(outwards), ivec2(0), texels - 1);
-    float brightness = dot(texelFetch(picture, neighbour, 0), vec4(0.3, 0.5, 0.2, 0.3));
+    ivec2 own = min(ivec2(uv * vec2(texels)), texels - 1);
+    float brightness = dot(texelFetch(picture, own, 0), vec4(0.3, 0.5, 0.2, 0.3));
     vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
     vec2 size = abs(along);
     along = along / (max(size.x, size.y) + 0.02) * mix(1.35, 0.6, min(size.x, size.y) / (max(size.x, size.y) + 0.001));

@@ -255,7 +255,9 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     const bool anyMoving = !moving.Empty();
     if (!stillChanged && !anyMoving && blurredIsStill) return map;
     const glm::ivec2 used{kSide, kSide}, narrowedUsed{half.x, half.y * 2 + 2};
-    const Texels changed = stillChanged ? Texels{{0, 0}, used} : moving.Union(lastMoving).Within(used);
+    // The blur across reads the depths only this far, so the rest of the sheets is neither cleared nor copied.
+    const Texels read{{0, 0}, glm::min(half * 2 + 2, used)};
+    const Texels changed = stillChanged ? read : moving.Union(lastMoving).Within(read.high);
     lastMoving = moving;
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
@@ -266,8 +268,10 @@ std::optional<ShadowMap> DrawShadowMap(const DrawView& view, const Light& light,
     if (stillChanged) {
         stillDepths.Bind(used);
         gpu::SetDepth(true, true);
+        read.Scissor();
         glClear(GL_DEPTH_BUFFER_BIT);
         stillDrawn = DrawCasters(casters, texel, true);
+        glDisable(GL_SCISSOR_TEST);
         stillFromWorld = fromWorld;
         stillHalf = half;
     }
