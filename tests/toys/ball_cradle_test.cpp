@@ -17,12 +17,12 @@ TEST(BallCradle, AsManyBallsFlyOutAsWereLetGo) {
         StepSeconds(0.1f);
         std::vector<float> rest;
         for (const auto& ball : balls) rest.push_back(ball->Position().x);
-        // Swung out 35 degrees on their strings, from the pivots above.
-        const float length = 2.8f, angle = 35 * kDegToRad;
+        // Swung out on their strings from the pivots above, as far as the frame's post lets the end ball go.
+        const float length = 2.8f, angle = 18 * kDegToRad;
         for (int i = 0; i < lifted; ++i) {
             const Vec3 at = balls[i]->Position();
             balls[i]->SetPosition({at.x - length * std::sin(angle), at.y + length * (1 - std::cos(angle)), at.z});
-            balls[i]->SetEuler({0, 0, -35});
+            balls[i]->SetEuler({0, 0, -18});
         }
         // Down, the knock, and the far side's climb: the far balls reach about the same height.
         float highest = -100, middleMost = 0;
