@@ -1,7 +1,6 @@
 #include "squid/glass_bridge/bridge_player.h"
 
 #include "engine/animation/animator.h"
-#include "engine/device/settings.h"
 #include "engine/game_kit.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -147,7 +146,8 @@ void Game05GameTip::OnFrame() {
     showGameTip(false);
     showRememberTip(true);
     if (const auto run = SquidGameController::Instance()) run->onSetComnonUIState(false, false);
-    NqGameAnalytics::GameStart(Settings::GetInt("diff_boLiQiao", 0) + 1, "玻璃桥");
+    const PartyGameInfo& game = *PartyGameInfo::ByName("boLiQiao");
+    NqGameAnalytics::GameStart(game.StoredDifficulty() + 1, game.title);
     if (const auto screens = Game05UIManage::Instance) screens->ShowStartUI(false);
 }
 
