@@ -18,6 +18,9 @@ public:
     Color coloreSpento, coloreAcceso;     ///< off and on
     Ref<Text> scrittaPunti;               ///< shows the number of flips
     Ref<SoundSource> grilli;              ///< crickets, heard in the dark
+    /// What only the dark shows, switched off while the light is on, where the lamp's colour hides it: the fireflies
+    /// swing for ever, and drawn unseen they kept the whole room drawing anew in every frame.
+    std::vector<Ref<Renderer>> soloAlBuio;
 
     void OnPressOnPosition() { canTurnOff = canTurnOff || acceso; }
     void OnPressOffPosition() { canTurnOn = canTurnOn || !acceso; }
@@ -70,11 +73,12 @@ void InterruttoreRompitratta::Flip(bool on) {
 
 void InterruttoreRompitratta::PaintLamp() {
     for (const auto& part : materiale) part->properties.colors["_Color"] = acceso ? coloreAcceso : coloreSpento;
+    for (const auto& part : soloAlBuio) part->SetEnabled(!acceso);
 }
 
 REGISTER_COMPONENT(InterruttoreRompitratta, pernoCamera, angolo, pulsante, posizioneOn, posizioneOff, acceso,
                    curvaPulsante, velocitaPulsante, suoni, materiale, coloreSpento, coloreAcceso, scrittaPunti, grilli,
-                   OnPressOnPosition, OnPressOffPosition, OnRelease, OnEnterOnPosition, OnEnterOffPosition, SpegniLuce,
-                   AccendiLuce, CancellaAzioni);
+                   soloAlBuio, OnPressOnPosition, OnPressOffPosition, OnRelease, OnEnterOnPosition, OnEnterOffPosition,
+                   SpegniLuce, AccendiLuce, CancellaAzioni);
 
 } // namespace dawdle
